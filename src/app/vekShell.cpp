@@ -1,0 +1,180 @@
+#include "vekShell.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "Exception.h"
+#include "gf.h"
+#include "os.h"
+#include "vekApplication.h"
+#include "vekProcessorException.h"
+#include "vekVersion.h"
+#include "xuiEvent.h"
+
+namespace vek {
+
+namespace {
+
+// Window-system messages the loop reacts to.
+constexpr int32_t kMessageActivate = 0x86;
+constexpr int32_t kMessageSystemCommand = 0x112;
+constexpr int32_t kSystemCommandMaximize = 0xF030;
+constexpr int32_t kWindowIconId = 102;
+
+// The one tick record, filled before the timer starts and never changed afterwards.
+gfEvent tickEvent{};
+
+}  // namespace
+
+vekShell::vekShell(vekApplication& app, std::string libraryPath)
+    : app(app), libraryPath(std::move(libraryPath)) {}
+
+void vekShell::fillWindowClass(void*, gfWindowClass* record) {
+    record->iconId = kWindowIconId;
+    record->reserved = 0;
+}
+
+void vekShell::fillWindowSettings(void* context, gfWindowSettings* settings) {
+    auto* application = static_cast<vekApplication*>(context);
+    *settings = gfWindowSettings{};
+    settings->width = application->width;
+    settings->height = application->height;
+    settings->bitsPerPixel = 32;
+    settings->mode = gfWindowed;
+    settings->title = kProductName;
+}
+
+uint32_t vekShell::postTick(uint32_t, uint32_t interval) {
+    gfSDLPushEvent(&tickEvent);
+    return interval;
+}
+
+int vekShell::runMainBody() {
+    try {
+        if (startUp())
+            while (takeEvent()) {
+            }
+    } catch (const Exception& e) {
+        os::showMessageBox(L"Exception", e.toString());
+    }
+    return 0;
+}
+
+bool vekShell::startUp() {
+    // Options: the product name is stored in the options record once it exists.
+    installProcessorExceptionTranslator();
+    gfLoadLibrary(libraryPath);
+    if (!setUpFoldersAndMounts()) return false;
+    // Distribution settings ("config.txt") and the user's options are read here once they exist.
+    if (!openDisplay()) return false;
+    startAudio();
+    app.initialize();
+    tickEvent = gfEvent{};
+    tickEvent.user.type = gfTick;
+    tickEvent.user.code = 1;
+    timerId = gfSDLSetTimer(kTickIntervalMs, postTick, nullptr, 2);
+    return true;
+}
+
+bool vekShell::setUpFoldersAndMounts() {
+    std::wstring exe = os::executablePath();
+    if (exe.empty()) return false;
+    programFolder = exe.substr(0, exe.find_last_of(L'/') + 1);
+    if (chdir(os::toUtf8(programFolder).c_str()) != 0) return false;
+    // The mounts "std" (this folder) and "archive" (Vellmarsh.z, the default) are made here
+    // once the virtual file system exists.
+    fileVersionText = kFileVersionText;
+    return true;
+}
+
+bool vekShell::openDisplay() {
+    gfSDLWINSetWindowClassCallback(fillWindowClass, nullptr);
+    if (!gfInitialize("BESTPERF"))
+        throw Exception(L"main.cpp", 198, L"unable to initialize display driver");
+    gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
+    gfSDLShowCursor(1);
+    gfSDLWINSetOpenDisplayCallback(fillWindowSettings, &app);
+    app.display = gfSDLOpenDisplay(0, 0, 32, 0);
+    if (!app.display) throw Exception(L"vekApplication.cpp", 494, L"unable to initialize display");
+    app.screenTexture = gfSDLGetRenderTarget();
+    if (app.screenTexture) ++app.screenTexture->refCount;
+    gfSDLSetRenderTarget(nullptr);
+    gfSDLShowDisplay(app.display, 1);
+    gfSDLSetRenderTarget(nullptr);
+    app.setFullscreen(false);
+    return true;
+}
+
+void vekShell::startAudio() {
+    // The audio layer starts here (default device, else no sound) and the audio lock is made.
+    audioStarted = true;
+}
+
+void vekShell::stopAudio() {
+    // The audio lock is deleted and the audio layer freed here.
+    audioStarted = false;
+}
+
+bool vekShell::takeEvent() {
+    if (!gfFunctions() || !gfFunctions()->gfSDLWaitEvent) return false;
+    gfEvent event{};
+    if (!gfSDLWaitEvent(&event) || app.quitRequested) return false;
+    if (event.type != gfTick) {
+        xuiEvent input;
+        xuiEvent::fromDisplayEvent(&input, &event);
+        if (input.type != xuiNoEvent) app.routeInput(input);
+    }
+    drainTicks();
+    actOn(event);
+    return true;
+}
+
+void vekShell::drainTicks() {
+    gfEvent discarded[kDrainBatch];
+    while (gfSDLPollEvents(discarded, kDrainBatch, gfGetEvents, gfTick) > 0) {
+    }
+}
+
+void vekShell::actOn(const gfEvent& event) {
+    switch (event.type) {
+    case gfQuit:
+        app.savePlayer(true);
+        app.quitRequested = true;
+        break;
+    case gfSysWM:
+        if (event.syswm.message == kMessageActivate) {
+            if (event.syswm.param != 0)
+                app.activate();
+            else
+                app.deactivate();
+        } else if (event.syswm.message == kMessageSystemCommand &&
+                   (event.syswm.param & ~0xF) == kSystemCommandMaximize) {
+            app.setFullscreen(true);
+        }
+        break;
+    case gfTick:
+        app.frameTick();
+        break;
+    default:
+        break;
+    }
+}
+
+void vekShell::teardown() {
+    if (tornDown) return;
+    tornDown = true;
+    if (timerId) gfSDLRemoveTimer(timerId);
+    timerId = 0;
+    app.shutdown();
+    if (app.screenTexture) gfSDLFreeTexture(app.screenTexture);
+    app.screenTexture = nullptr;
+    gfSDLShowCursor(0);
+    if (audioStarted) stopAudio();
+    // The mounts "res", "std" and "archive" are removed here once the virtual file system exists.
+    // Also after a failed load, which may leave the module open and the table partly filled.
+    if (gfFunctions()) gfUnloadLibrary();
+}
+
+}  // namespace vek
