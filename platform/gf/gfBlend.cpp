@@ -1,5 +1,8 @@
 #include "gfBlend.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -34,12 +37,29 @@ inline __m128i overOpaque4(__m128i s, __m128i d, __m128i opacity, bool scaled) {
 }
 #endif
 
-}  // namespace
+
+bool chunkOpaque(const uint32_t* src, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    __m128i all = _mm_set1_epi32(-1);
+    for (; i + 16 <= n; i += 16) {
+        const auto* p = reinterpret_cast<const __m128i*>(src + i);
+        __m128i a = _mm_and_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1));
+        __m128i b = _mm_and_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3));
+        all = _mm_and_si128(all, _mm_and_si128(a, b));
+    }
+    // Only the alpha bytes (the top byte of every lane) need to be all ones.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi32(-1))) & 0x8888) != 0x8888)
+        return false;
+#endif
+    uint32_t rest = ~0u;
+    for (; i < n; ++i) rest &= src[i];
+    return (rest >> 24) == 255;
+}
 
 // Works in blocks of four: opaque blocks are stored as they are, transparent ones skipped,
 // blocks over an opaque destination blended in vector lanes, the rest pixel by pixel.
-void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
-    if (opacity == 0) return;
+void blendBlocks(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -60,10 +80,35 @@ void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opa
             _mm_storeu_si128(out, overOpaque4(s, d, opacity16, scaled));
             continue;
         }
-        for (size_t k = i; k < i + 4; ++k) dst[k] = over(src[k], dst[k], opacity);
+        for (size_t k = i; k < i + 4; ++k) dst[k] = gfBlend::over(src[k], dst[k], opacity);
     }
 #endif
-    for (; i < n; ++i) dst[i] = over(src[i], dst[i], opacity);
+    for (; i < n; ++i) dst[i] = gfBlend::over(src[i], dst[i], opacity);
+}
+
+}  // namespace
+
+// Looks at the row in chunks first: wholly transparent chunks are skipped and runs of wholly
+// opaque ones copied with one memcpy, which is what most of a picture's rows are made of.
+void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
+    constexpr size_t kChunk = 256;
+    if (opacity == 0) return;
+    size_t opaqueFrom = 0, opaqueCount = 0;  // the run of opaque chunks not yet copied
+    auto copyOpaqueRun = [&] {
+        if (opaqueCount) std::memcpy(dst + opaqueFrom, src + opaqueFrom, opaqueCount * 4);
+        opaqueCount = 0;
+    };
+    for (size_t i = 0; i < n; i += kChunk) {
+        const size_t m = std::min(kChunk, n - i);
+        if (opacity == 255 && chunkOpaque(src + i, m)) {
+            if (!opaqueCount) opaqueFrom = i;
+            opaqueCount += m;
+            continue;
+        }
+        copyOpaqueRun();
+        blendBlocks(src + i, dst + i, m, opacity);
+    }
+    copyOpaqueRun();
 }
 
 }  // namespace vek
