@@ -1,7 +1,5 @@
 #include "gfBlend.h"
 
-#include <algorithm>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,25 +36,6 @@ inline __m128i overOpaque4(__m128i s, __m128i d, __m128i opacity, bool scaled) {
 #endif
 
 
-bool chunkOpaque(const uint32_t* src, size_t n) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    __m128i all = _mm_set1_epi32(-1);
-    for (; i + 16 <= n; i += 16) {
-        const auto* p = reinterpret_cast<const __m128i*>(src + i);
-        __m128i a = _mm_and_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1));
-        __m128i b = _mm_and_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3));
-        all = _mm_and_si128(all, _mm_and_si128(a, b));
-    }
-    // Only the alpha bytes (the top byte of every lane) need to be all ones.
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi32(-1))) & 0x8888) != 0x8888)
-        return false;
-#endif
-    uint32_t rest = ~0u;
-    for (; i < n; ++i) rest &= src[i];
-    return (rest >> 24) == 255;
-}
-
 // Works in blocks of four: opaque blocks are stored as they are, transparent ones skipped,
 // blocks over an opaque destination blended in vector lanes, the rest pixel by pixel.
 void blendBlocks(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
@@ -88,27 +67,33 @@ void blendBlocks(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity)
 
 }  // namespace
 
-// Looks at the row in chunks first: wholly transparent chunks are skipped and runs of wholly
-// opaque ones copied with one memcpy, which is what most of a picture's rows are made of.
+// Opaque stretches are the bulk of most pictures: without an opacity to apply, every 16 pixels
+// whose alphas are all 255 are copied in one pass as they are read, like memcpy would.
 void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
-    constexpr size_t kChunk = 256;
     if (opacity == 0) return;
-    size_t opaqueFrom = 0, opaqueCount = 0;  // the run of opaque chunks not yet copied
-    auto copyOpaqueRun = [&] {
-        if (opaqueCount) std::memcpy(dst + opaqueFrom, src + opaqueFrom, opaqueCount * 4);
-        opaqueCount = 0;
-    };
-    for (size_t i = 0; i < n; i += kChunk) {
-        const size_t m = std::min(kChunk, n - i);
-        if (opacity == 255 && chunkOpaque(src + i, m)) {
-            if (!opaqueCount) opaqueFrom = i;
-            opaqueCount += m;
-            continue;
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (opacity == 255) {
+        const __m128i ones = _mm_set1_epi32(-1);
+        for (; i + 16 <= n; i += 16) {
+            const auto* p = reinterpret_cast<const __m128i*>(src + i);
+            __m128i a = _mm_loadu_si128(p), b = _mm_loadu_si128(p + 1);
+            __m128i c = _mm_loadu_si128(p + 2), d = _mm_loadu_si128(p + 3);
+            __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+            // The alpha bytes are the top byte of every lane.
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & 0x8888) == 0x8888) {
+                auto* out = reinterpret_cast<__m128i*>(dst + i);
+                _mm_storeu_si128(out, a);
+                _mm_storeu_si128(out + 1, b);
+                _mm_storeu_si128(out + 2, c);
+                _mm_storeu_si128(out + 3, d);
+            } else {
+                blendBlocks(src + i, dst + i, 16, opacity);
+            }
         }
-        copyOpaqueRun();
-        blendBlocks(src + i, dst + i, m, opacity);
     }
-    copyOpaqueRun();
+#endif
+    blendBlocks(src + i, dst + i, n - i, opacity);
 }
 
 }  // namespace vek
