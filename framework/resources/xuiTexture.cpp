@@ -57,7 +57,9 @@ xuiTexture::~xuiTexture() { release(); }
 
 void xuiTexture::release() {
     if (!picture) return;
-    --picture->refCount;
+    // Both references go: the one raised on wrapping and the creator's, which the library's
+    // free takes. The count is never lowered to 0 by hand, where the library would keep it.
+    if (picture->refCount > 1) --picture->refCount;
     gfSDLFreeTexture(picture);
     picture = nullptr;
 }
