@@ -47,11 +47,11 @@ gfDisplay* gfLibrary::openDisplay(int width, int height) {
         settings.width = gfWindow::kDefaultWidth;
         settings.height = gfWindow::kDefaultHeight;
     }
-    if (windowClassCallback) {
+    if (windowClassCallback_) {
         gfWindowClass windowClass{0, 0};  // no icon resources here: the id is not used
-        windowClassCallback(windowClassContext, &windowClass);
+        windowClassCallback_(windowClassContext_, &windowClass);
     }
-    if (openDisplayCallback) openDisplayCallback(openDisplayContext, &settings);
+    if (openDisplayCallback_) openDisplayCallback_(openDisplayContext_, &settings);
     auto window = std::make_unique<gfWindow>();
     if (!window->open(settings)) return nullptr;
     window_ = std::move(window);
