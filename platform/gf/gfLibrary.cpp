@@ -81,7 +81,6 @@ bool gfLibrary::setDisplayMode(gfDisplay* display, int mode) {
     ++old->refCount;
     bool switched = w->setMode(mode);
     if (drewOnScreen) target_ = w->screen();
-    if (bound_ == old && switched) bound_ = nullptr;
     freeTexture(old);
     return switched;
 }
