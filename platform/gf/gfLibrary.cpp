@@ -114,9 +114,11 @@ void gfLibrary::forget(gfTexture* texture) {
 }
 
 // Only textures still alive in our registry are touched, so a second free of the same texture
-// (or a record from elsewhere) does nothing.
+// (or a record from elsewhere) does nothing; nor can the program drop the window's own reference
+// to its screen texture, which the window goes on presenting.
 void gfLibrary::freeTexture(gfTexture* texture) {
     if (!gfTextures::isOwn(texture) || texture->refCount <= 0) return;
+    if (window_ && texture == window_->screen() && texture->refCount == 1) return;
     if (texture->refCount == 1) forget(texture);
     gfTextures::release(texture);
 }
