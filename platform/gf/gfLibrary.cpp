@@ -116,10 +116,11 @@ void gfLibrary::forget(gfTexture* texture) {
 // Only textures still alive in our registry are touched, so a second free of the same texture
 // (or a record from elsewhere) does nothing; nor can the program drop the window's own reference
 // to its screen texture, which the window goes on presenting.
+// A count the program already lowered to 0 by hand (its texture wrapper does) still frees.
 void gfLibrary::freeTexture(gfTexture* texture) {
-    if (!gfTextures::isOwn(texture) || texture->refCount <= 0) return;
-    if (window_ && texture == window_->screen() && texture->refCount == 1) return;
-    if (texture->refCount == 1) forget(texture);
+    if (!gfTextures::isOwn(texture)) return;
+    if (window_ && texture == window_->screen() && texture->refCount <= 1) return;
+    if (texture->refCount <= 1) forget(texture);
     gfTextures::release(texture);
 }
 
