@@ -58,7 +58,8 @@ xuiTexture::~xuiTexture() { release(); }
 void xuiTexture::release() {
     if (!picture) return;
     // Both references go: the one raised on wrapping and the creator's, which the library's
-    // free takes. The count is never lowered to 0 by hand, where the library would keep it.
+    // free takes. The last one is always left to the library, so that it is the library that
+    // sees the count reach 0 and frees the picture.
     if (picture->refCount > 1) --picture->refCount;
     gfSDLFreeTexture(picture);
     picture = nullptr;
