@@ -57,7 +57,10 @@ xuiTexture::~xuiTexture() { release(); }
 
 void xuiTexture::release() {
     if (!picture) return;
-    --picture->refCount;
+    // Both references go: the one raised on wrapping and the creator's, which the library's
+    // free takes. The last one is always left to the library, so that it is the library that
+    // sees the count reach 0 and frees the picture.
+    if (picture->refCount > 1) --picture->refCount;
     gfSDLFreeTexture(picture);
     picture = nullptr;
 }

@@ -12,7 +12,8 @@ namespace vek {
 class xuiTexture : public xuiResource {
 public:
     // Wraps picture (may be null) and raises its count. The wrapper takes over the creator's
-    // reference as well: destroying it lowers the count and then frees through the library.
+    // reference as well: destroying it lowers the count and then frees through the library, so
+    // the creator must not free the picture itself.
     explicit xuiTexture(gfTexture* picture = nullptr);
     xuiTexture(const xuiTexture&) = delete;
     xuiTexture& operator=(const xuiTexture&) = delete;
