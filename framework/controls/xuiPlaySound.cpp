@@ -1,0 +1,7 @@
+#include "xuiPlaySound.h"
+
+namespace vek {
+
+void playSound(xuiSFX*) {}
+
+}  // namespace vek
