@@ -32,7 +32,8 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = out;
     rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+        return static_cast<Sint64>(
+            static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
     };
     rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
         auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
@@ -71,7 +72,7 @@ gfTexture* gfImageFiles::load(const gfFileCallbacks& files, const wchar_t* name)
 
 bool gfImageFiles::savePng(const gfFileCallbacks& files, const gfTexture* texture,
                            const wchar_t* name) {
-    if (!texture || !texture->pixels || texture->width <= 0 || texture->height <= 0)
+    if (!gfTextures::isDrawable(texture) || texture->width <= 0 || texture->height <= 0)
         return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         texture->pixels, texture->width, texture->height, 32, texture->pitch,
