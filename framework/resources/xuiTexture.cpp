@@ -55,6 +55,13 @@ xuiTexture::xuiTexture(gfTexture* wrapped) : xuiResource(xuiKindTexture), pictur
 
 xuiTexture::~xuiTexture() { release(); }
 
+void xuiTexture::wrap(gfTexture* other) {
+    if (other == picture) return;
+    release();
+    picture = other;
+    if (picture) ++picture->refCount;
+}
+
 void xuiTexture::release() {
     if (!picture) return;
     // Both references go: the one raised on wrapping and the creator's, which the library's

@@ -20,6 +20,8 @@ public:
     ~xuiTexture() override;
 
     gfTexture* getTexture() const { return picture; }
+    // Lets go of the current picture and wraps another (may be null), raising its count.
+    void wrap(gfTexture* other);
     int getWidth() const;
     int getHeight() const;
     // The alpha of the pixel at (x, y), 0..255; 0 outside the picture or without one.

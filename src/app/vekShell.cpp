@@ -1,13 +1,13 @@
 #include "vekShell.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <utility>
 
 #include "Exception.h"
 #include "gf.h"
+#include "gfvfs.h"
 #include "os.h"
+#include "tamPath.h"
 #include "vekApplication.h"
 #include "vekProcessorException.h"
 #include "vekVersion.h"
@@ -81,10 +81,11 @@ bool vekShell::startUp() {
 bool vekShell::setUpFoldersAndMounts() {
     std::wstring exe = os::executablePath();
     if (exe.empty()) return false;
-    programFolder = exe.substr(0, exe.find_last_of(L'/') + 1);
-    if (chdir(os::toUtf8(programFolder).c_str()) != 0) return false;
-    // The mounts "std" (this folder) and "archive" (Vellmarsh.z, the default) are made here
-    // once the virtual file system exists.
+    programFolder = tamPath::getDirectory(exe);
+    tamPath::setCurrentDirectory(programFolder);
+    gfvfsMountDirectory(L"std");
+    gfvfsMountArchive(L"archive", kArchiveName);
+    gfvfsSetDefaultMount(L"archive");
     fileVersionText = kFileVersionText;
     return true;
 }
@@ -96,10 +97,10 @@ bool vekShell::openDisplay() {
     gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
     gfSDLShowCursor(1);
     gfSDLWINSetOpenDisplayCallback(fillWindowSettings, &app);
+    app.screenTexture = new xuiTexture(nullptr);
     app.display = gfSDLOpenDisplay(0, 0, 32, 0);
     if (!app.display) throw Exception(L"vekApplication.cpp", 494, L"unable to initialize display");
-    app.screenTexture = gfSDLGetRenderTarget();
-    if (app.screenTexture) ++app.screenTexture->refCount;
+    app.screenTexture->wrap(gfSDLGetRenderTarget());
     gfSDLSetRenderTarget(nullptr);
     gfSDLShowDisplay(app.display, 1);
     gfSDLSetRenderTarget(nullptr);
@@ -168,11 +169,11 @@ void vekShell::teardown() {
     if (timerId) gfSDLRemoveTimer(timerId);
     timerId = 0;
     app.shutdown();
-    if (app.screenTexture) gfSDLFreeTexture(app.screenTexture);
+    delete app.screenTexture;
     app.screenTexture = nullptr;
     gfSDLShowCursor(0);
     if (audioStarted) stopAudio();
-    // The mounts "res", "std" and "archive" are removed here once the virtual file system exists.
+    for (const wchar_t* mount : {L"res", L"std", L"archive"}) gfvfsUnmount(mount);
     // Also after a failed load, which may leave the module open and the table partly filled.
     if (gfFunctions()) gfUnloadLibrary();
 }

@@ -15,6 +15,8 @@ class vekShell {
 public:
     // The product's name and the window title.
     static constexpr const char* kProductName = "Vellmarsh";
+    // The content archive beside the program.
+    static constexpr const wchar_t* kArchiveName = L"Vellmarsh.z";
     static constexpr int kTickIntervalMs = 33;
     static constexpr int kDrainBatch = 10;
 

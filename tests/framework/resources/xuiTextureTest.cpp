@@ -163,6 +163,23 @@ TEST_F(xuiTextureLibraryTest, SharedPicturesLiveUntilTheLastWrapperGoes) {
     delete second;  // frees the picture; the leak checker sees any reference left behind
 }
 
+TEST_F(xuiTextureLibraryTest, WrapLetsGoOfTheOldPictureAndHoldsTheNew) {
+    auto make = [] {
+        return gfSDLCreateTexture(2, 2, 32, gfPixelRMask, gfPixelGMask, gfPixelBMask, gfPixelAMask);
+    };
+    gfTexture* kept = make();
+    gfTexture* first = make();
+    ++first->refCount;  // someone else holds it too
+    xuiTexture texture(first);
+    texture.wrap(kept);
+    EXPECT_EQ(texture.getTexture(), kept);
+    EXPECT_EQ(kept->refCount, 2);
+    EXPECT_EQ(first->refCount, 1) << "the other holder's reference is left";
+    gfSDLFreeTexture(first);
+    texture.wrap(nullptr);  // frees kept: the leak checker sees any reference left behind
+    EXPECT_EQ(texture.getWidth(), 0);
+}
+
 TEST_F(xuiTextureLibraryTest, AlphaOfTheWholeTextureIsClamped) {
     xuiTexture texture;
     texture.resize(2, 2);
