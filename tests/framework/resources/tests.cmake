@@ -1,0 +1,6 @@
+# The font tests draw with the sheets the font-sheet maker renders at build time.
+if(TARGET test_framework_resources)
+  get_property(font_folder GLOBAL PROPERTY VEK_FONT_FOLDER)
+  target_compile_definitions(test_framework_resources PRIVATE VEK_TEST_FONT_FOLDER="${font_folder}")
+  add_dependencies(test_framework_resources vek_fonts)
+endif()
