@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "CriticalSection.h"
+#include "os.h"
+
+namespace vek {
+namespace {
+
+struct CompactCase {
+    std::wstring path;
+    std::wstring expected;
+};
+
+TEST(OsCompactPath, ShortPathsStayWholeLongOnesKeepTheFileName) {
+    const CompactCase cases[] = {
+        {L"gf.cpp", L"gf.cpp"},
+        {L"12345678901234567890123456789", L"12345678901234567890123456789"},
+        {L"framework/platform/subfolder/gf.cpp", L"framework/platform/.../gf.cpp"},
+        {L"averyveryveryverylongfilenamewithoutfolders.cpp", L"...filenamewithoutfolders.cpp"},
+        {L"a/averyveryveryverylongfilenamewithfolder.cpp", L"...longfilenamewithfolder.cpp"},
+    };
+    for (const CompactCase& c : cases) {
+        std::wstring shown = os::compactPath(c.path, 29);
+        EXPECT_LE(shown.size(), 29u) << os::toUtf8(c.path);
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
+TEST(OsUtf8, RoundTripsAndReplacesBrokenBytes) {
+    std::wstring text = L"Vellmarsh \u00e9\u4e2d\U0001F600";
+    EXPECT_EQ(os::fromUtf8(os::toUtf8(text)), text);
+    EXPECT_EQ(os::fromUtf8("a\xC3"), L"a\uFFFD");
+    EXPECT_EQ(os::fromUtf8("\xFF" "b"), L"\uFFFD" L"b");
+}
+
+TEST(OsUserDataFolder, IsMadeUnderTheDataHome) {
+    std::filesystem::path home = std::filesystem::temp_directory_path() / "vek-os-test";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    std::wstring folder = os::userDataFolder(L"Brindlemoor", L"Vellmarsh");
+    if (saved) {
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(os::toUtf8(folder), (home / "Brindlemoor" / "Vellmarsh").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Brindlemoor" / "Vellmarsh"));
+    std::filesystem::remove_all(home);
+}
+
+TEST(OsExecutablePath, NamesThisTestProgram) {
+    std::string exe = os::toUtf8(os::executablePath());
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(exe.front(), '/');
+    EXPECT_NE(exe.find("test_platform_os"), std::string::npos);
+}
+
+TEST(OsClock, IsSteady) {
+    uint32_t before = os::milliseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    uint32_t elapsed = os::milliseconds() - before;
+    EXPECT_GE(elapsed, 19u);
+}
+
+TEST(OsCriticalSection, CanBeTakenAgainByItsOwner) {
+    os::CriticalSection lock;
+    lock.enter();
+    lock.enter();
+    bool otherGotIt = true;
+    std::thread other([&] { otherGotIt = lock.tryEnter(); });
+    other.join();
+    EXPECT_FALSE(otherGotIt);
+    lock.leave();
+    lock.leave();
+    std::thread later([&] {
+        otherGotIt = lock.tryEnter();
+        if (otherGotIt) lock.leave();
+    });
+    later.join();
+    EXPECT_TRUE(otherGotIt);
+}
+
+TEST(OsMessageBox, HeadlessGoesToStderrWithoutBlocking) {
+    testing::internal::CaptureStderr();
+    os::showMessageBox(L"Exception", L"something failed");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "Exception: something failed\n");
+}
+
+}  // namespace
+}  // namespace vek
