@@ -92,15 +92,23 @@ TEST(AudioEngineTest, NotificationsArriveOnTheEngineThreadWithAndWithoutADevice)
     }
 }
 
-TEST(AudioEngineTest, HandClockDeliversOnlyWhenTimeIsHandedOn) {
+// An engine on the hand clock with one stream sliding to silence over 100 ms, notifying d.
+class HandClockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine.start(Device::None, 44100, Clock::Hand));
+        stream = engine.createStream(wav.data(), wav.size(), true);
+        d.engine = &engine;
+        engine.notifyOnSlideEnd(stream, onSlideEnd, reinterpret_cast<uintptr_t>(&d));
+        engine.slideVolume(stream, 0, 100);
+    }
+    std::vector<uint8_t> wav = loopWav();
     AudioEngine engine;
-    ASSERT_TRUE(engine.start(Device::None, 44100, Clock::Hand));
-    auto wav = loopWav();
-    Handle s = engine.createStream(wav.data(), wav.size(), true);
+    Handle stream = 0;
     Delivery d;
-    d.engine = &engine;
-    engine.notifyOnSlideEnd(s, onSlideEnd, reinterpret_cast<uintptr_t>(&d));
-    engine.slideVolume(s, 0, 100);
+};
+
+TEST_F(HandClockTest, DeliversOnlyWhenTimeIsHandedOn) {
     std::this_thread::sleep_for(150ms);
     engine.waitForNotifications();
     EXPECT_EQ(d.count, 0);
@@ -109,16 +117,8 @@ TEST(AudioEngineTest, HandClockDeliversOnlyWhenTimeIsHandedOn) {
     EXPECT_EQ(d.count, 1);
 }
 
-TEST(AudioEngineTest, FreeingAStreamDropsItsPendingNotification) {
-    AudioEngine engine;
-    ASSERT_TRUE(engine.start(Device::None, 44100, Clock::Hand));
-    auto wav = loopWav();
-    Handle s = engine.createStream(wav.data(), wav.size(), true);
-    Delivery d;
-    d.engine = &engine;
-    engine.notifyOnSlideEnd(s, onSlideEnd, reinterpret_cast<uintptr_t>(&d));
-    engine.slideVolume(s, 0, 100);
-    engine.freeStream(s);
+TEST_F(HandClockTest, FreeingAStreamDropsItsPendingNotification) {
+    engine.freeStream(stream);
     engine.advanceClock(200);
     engine.waitForNotifications();
     EXPECT_EQ(d.count, 0);
