@@ -1,0 +1,87 @@
+#include "gfImageFiles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gfTextures.h"
+
+namespace vek {
+
+namespace {
+
+gfTexture* textureFromSurface(SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    gfTexture* texture = nullptr;
+    if (SDL_LockSurface(argb) == 0) {
+        texture = gfTextures::createFrom(argb->pixels, argb->w, argb->h, 32, argb->pitch,
+                                         gfPixelRMask, gfPixelGMask, gfPixelBMask, gfPixelAMask);
+        SDL_UnlockSurface(argb);
+    }
+    SDL_FreeSurface(argb);
+    return texture;
+}
+
+// An SDL_RWops that appends everything written to a byte vector.
+SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        // Only asking where we are is supported: the writer appends.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END))
+            return static_cast<Sint64>(bytes->size());
+        return SDL_SetError("seek not supported");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const uint8_t*>(data);
+        bytes->insert(bytes->end(), first, first + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+gfTexture* gfImageFiles::load(const gfFileCallbacks& files, const wchar_t* name) {
+    std::vector<uint8_t> bytes;
+    if (!files.readAll(name, bytes) || bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (!surface) return nullptr;
+    gfTexture* texture = textureFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+bool gfImageFiles::savePng(const gfFileCallbacks& files, const gfTexture* texture,
+                           const wchar_t* name) {
+    if (!texture || !texture->pixels || texture->width <= 0 || texture->height <= 0)
+        return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        texture->pixels, texture->width, texture->height, 32, texture->pitch,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    std::vector<uint8_t> bytes;
+    SDL_RWops* rw = vectorWriter(&bytes);
+    bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
+    SDL_FreeSurface(surface);
+    return encoded && files.writeAll(name, bytes);
+}
+
+}  // namespace vek

@@ -1,0 +1,20 @@
+// Decoding image files into textures and writing textures as PNG files.
+#pragma once
+
+#include "gfApi.h"
+#include "gfFileCallbacks.h"
+
+namespace vek {
+
+class gfImageFiles {
+public:
+    // A new texture decoded from the named file (PNG, JPEG and the other formats SDL_image
+    // knows), null when the file cannot be read or decoded.
+    static gfTexture* load(const gfFileCallbacks& files, const wchar_t* name);
+
+    // Writes the texture as a PNG file; answers whether it was written.
+    static bool savePng(const gfFileCallbacks& files, const gfTexture* texture,
+                        const wchar_t* name);
+};
+
+}  // namespace vek

@@ -1,0 +1,134 @@
+#include "gfLibrary.h"
+
+#include <SDL_image.h>
+
+#include "gfTextures.h"
+
+namespace vek {
+
+namespace {
+
+constexpr uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+constexpr int kImageFormats = IMG_INIT_PNG | IMG_INIT_JPG;
+// How long a wait sleeps before it looks at the system's events again.
+constexpr std::chrono::milliseconds kWaitSlice{5};
+
+}  // namespace
+
+gfLibrary& gfLibrary::instance() {
+    static gfLibrary library;
+    return library;
+}
+
+bool gfLibrary::initialize() {
+    if (initialized_) return true;
+    if (SDL_Init(kSubsystems) != 0) return false;
+    IMG_Init(kImageFormats);
+    initialized_ = true;
+    return true;
+}
+
+void gfLibrary::terminate() {
+    timers_.removeAll();
+    if (!initialized_) return;
+    closeDisplay(display());
+    cursors_.freeAll();
+    events_.clear();
+    IMG_Quit();
+    SDL_Quit();
+    initialized_ = false;
+}
+
+gfDisplay* gfLibrary::openDisplay(int width, int height) {
+    if (!initialized_) return nullptr;
+    if (window_) return display();
+    gfWindowSettings settings{width, height, 32, gfWindowed, {0, 0, 0}, "", 0};
+    if (settings.width <= 0 || settings.height <= 0) {
+        settings.width = gfWindow::kDefaultWidth;
+        settings.height = gfWindow::kDefaultHeight;
+    }
+    if (windowClassCallback) {
+        gfWindowClass windowClass{0, 0};  // no icon resources here: the id is not used
+        windowClassCallback(windowClassContext, &windowClass);
+    }
+    if (openDisplayCallback) openDisplayCallback(openDisplayContext, &settings);
+    auto window = std::make_unique<gfWindow>();
+    if (!window->open(settings)) return nullptr;
+    window_ = std::move(window);
+    target_ = window_->screen();
+    return display();
+}
+
+void gfLibrary::closeDisplay(gfDisplay* display) {
+    if (!window_ || display != this->display()) return;
+    forget(window_->screen());
+    window_.reset();
+}
+
+gfWindow* gfLibrary::window(gfDisplay* display) const {
+    return display && display == this->display() ? window_.get() : nullptr;
+}
+
+gfDisplay* gfLibrary::display() const { return reinterpret_cast<gfDisplay*>(window_.get()); }
+
+bool gfLibrary::setDisplayMode(gfDisplay* display, int mode) {
+    gfWindow* w = window(display);
+    if (!w) return false;
+    gfTexture* old = w->screen();
+    bool drewOnScreen = target_ == old;
+    // The old screen may outlive our reference in the program's hands; keep it alive until the
+    // drawing state has moved on.
+    ++old->refCount;
+    bool switched = w->setMode(mode);
+    if (drewOnScreen) target_ = w->screen();
+    if (bound_ == old && switched) bound_ = nullptr;
+    freeTexture(old);
+    return switched;
+}
+
+gfTexture* gfLibrary::setRenderTarget(gfTexture* target) {
+    gfTexture* previous = target_;
+    target_ = target ? target : (window_ ? window_->screen() : nullptr);
+    return previous;
+}
+
+void gfLibrary::draw(const gfGeometry& quad) {
+    if (!target_) return;
+    rasterizer_.draw(target_, bound_, quad, features_);
+}
+
+void gfLibrary::clear() {
+    if (!target_) return;
+    gfGeometry quad{};
+    quad.kind = 4;
+    quad.corners[1].x = static_cast<float>(target_->width);
+    quad.corners[1].y = static_cast<float>(target_->height);
+    quad.corners[0].colour = clearColour_;
+    rasterizer_.draw(target_, nullptr, quad, gfFeatureRawWrite);
+}
+
+void gfLibrary::forget(gfTexture* texture) {
+    if (!texture) return;
+    if (bound_ == texture) bound_ = nullptr;
+    if (target_ == texture) target_ = window_ && window_->screen() != texture ? window_->screen()
+                                                                             : nullptr;
+}
+
+void gfLibrary::freeTexture(gfTexture* texture) {
+    if (!texture || texture->refCount <= 0) return;
+    if (texture->refCount == 1) forget(texture);
+    gfTextures::release(texture);
+}
+
+void gfLibrary::pumpEvents() {
+    if (initialized_) translator_.pump(events_, window_.get());
+}
+
+int gfLibrary::waitEvent(gfEvent* event) {
+    for (;;) {
+        pumpEvents();
+        if (events_.waitTake(event, kWaitSlice, event != nullptr)) return 1;
+    }
+}
+
+}  // namespace vek

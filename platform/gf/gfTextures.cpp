@@ -1,0 +1,109 @@
+#include "gfTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace vek {
+
+namespace {
+
+// What the library keeps beside the public record.
+struct gfTextureExtra {
+    gfPixelRect clip;
+};
+
+gfTextureExtra* extra(const gfTexture* texture) {
+    return static_cast<gfTextureExtra*>(texture->internal);
+}
+
+void describeFormat(gfTexture* t) {
+    t->bitsPerPixel = 32;
+    t->rMask = gfPixelRMask;
+    t->gMask = gfPixelGMask;
+    t->bMask = gfPixelBMask;
+    t->aMask = gfPixelAMask;
+    t->rShift = 16;
+    t->gShift = 8;
+    t->bShift = 0;
+    t->aShift = 24;
+    t->rLoss = t->gLoss = t->bLoss = t->aLoss = 0;
+}
+
+gfPixelRect intersect(gfPixelRect a, gfPixelRect b) {
+    gfPixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                  std::min(a.y1, b.y1)};
+    if (r.empty()) r = {a.x0, a.y0, a.x0, a.y0};
+    return r;
+}
+
+}  // namespace
+
+gfTexture* gfTextures::create(int w, int h) {
+    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    auto* t = static_cast<gfTexture*>(std::calloc(1, sizeof(gfTexture)));
+    if (!t) return nullptr;
+    describeFormat(t);
+    t->refCount = 1;
+    t->width = w;
+    t->height = h;
+    t->alpha = 255;
+    t->pitch = w * 4;
+    size_t bytes = std::max<size_t>(static_cast<size_t>(t->pitch) * h, 4);
+    t->pixels = std::calloc(1, bytes);
+    t->internal = new (std::nothrow) gfTextureExtra{bounds(t)};
+    if (!t->pixels || !t->internal) {
+        std::free(t->pixels);
+        delete extra(t);
+        std::free(t);
+        return nullptr;
+    }
+    return t;
+}
+
+gfTexture* gfTextures::createFrom(const void* pixels, int w, int h, int bpp, int pitch,
+                                  uint32_t rMask, uint32_t gMask, uint32_t bMask,
+                                  uint32_t aMask) {
+    if (!pixels || w <= 0 || h <= 0 || bpp <= 8 || pitch < (w * bpp + 7) / 8) return nullptr;
+    uint32_t format = SDL_MasksToPixelFormatEnum(bpp, rMask, gMask, bMask, aMask);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format)) return nullptr;
+    gfTexture* t = create(w, h);
+    if (!t) return nullptr;
+    if (SDL_ConvertPixels(w, h, format, pixels, pitch, SDL_PIXELFORMAT_ARGB8888, t->pixels,
+                          t->pitch) != 0) {
+        release(t);
+        return nullptr;
+    }
+    return t;
+}
+
+gfTexture* gfTextures::duplicate(const gfTexture* source) {
+    gfTexture* t = create(source->width, source->height);
+    if (!t) return nullptr;
+    for (int y = 0; y < source->height; ++y)
+        std::memcpy(row(t, y), row(source, y), static_cast<size_t>(source->width) * 4);
+    t->alpha = source->alpha;
+    return t;
+}
+
+bool gfTextures::release(gfTexture* texture) {
+    if (!texture || texture->refCount <= 0) return false;
+    if (--texture->refCount > 0) return false;
+    std::free(texture->pixels);
+    delete extra(texture);
+    std::free(texture);
+    return true;
+}
+
+gfPixelRect gfTextures::clip(const gfTexture* texture) {
+    return intersect(extra(texture)->clip, bounds(texture));
+}
+
+void gfTextures::setClip(gfTexture* texture, gfPixelRect clip) {
+    extra(texture)->clip = intersect(clip, bounds(texture));
+}
+
+}  // namespace vek

@@ -1,0 +1,50 @@
+// Creation, reference counting and clip rectangles of the library's textures, all kept in one
+// 32-bit ARGB pixel format.
+#pragma once
+
+#include <cstdint>
+
+#include "gfApi.h"
+
+namespace vek {
+
+// An integer rectangle in texture pixels, right and bottom edges outside.
+struct gfPixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+class gfTextures {
+public:
+    // Largest side we allocate; anything bigger is treated as a bad request.
+    static constexpr int kMaxSide = 16384;
+
+    // A new texture of w x h transparent black pixels, count 1, alpha byte 255; null when the size
+    // is out of range or memory runs out.
+    static gfTexture* create(int w, int h);
+
+    // A new texture holding a converted copy of the given pixels; null when the layout is not one
+    // we can convert.
+    static gfTexture* createFrom(const void* pixels, int w, int h, int bpp, int pitch,
+                                 uint32_t rMask, uint32_t gMask, uint32_t bMask, uint32_t aMask);
+
+    // A new texture with the same size and pixels.
+    static gfTexture* duplicate(const gfTexture* source);
+
+    // Lowers the count; answers true when the texture was freed.
+    static bool release(gfTexture* texture);
+
+    static uint32_t* row(const gfTexture* texture, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture->pixels) +
+                                           static_cast<intptr_t>(y) * texture->pitch);
+    }
+
+    static gfPixelRect bounds(const gfTexture* texture) {
+        return {0, 0, texture->width, texture->height};
+    }
+    static gfPixelRect clip(const gfTexture* texture);
+    // Sets the clip, cut to the texture's area.
+    static void setClip(gfTexture* texture, gfPixelRect clip);
+};
+
+}  // namespace vek

@@ -1,0 +1,111 @@
+#include "gfWindow.h"
+
+#include <algorithm>
+
+#include "gfTextures.h"
+
+namespace vek {
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+gfTexture* blankScreen(int w, int h) {
+    gfTexture* screen = gfTextures::create(w, h);
+    if (screen)
+        for (int y = 0; y < h; ++y) std::fill_n(gfTextures::row(screen, y), w, kOpaqueBlack);
+    return screen;
+}
+
+bool sideInRange(int side) { return side > 0 && side <= gfTextures::kMaxSide; }
+
+}  // namespace
+
+gfWindow::~gfWindow() {
+    if (stream_) SDL_DestroyTexture(stream_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    gfTextures::release(screen_);
+}
+
+bool gfWindow::open(const gfWindowSettings& settings) {
+    if (sideInRange(settings.width) && sideInRange(settings.height)) {
+        width_ = settings.width;
+        height_ = settings.height;
+    }
+    uint32_t flags = SDL_WINDOW_HIDDEN;
+    if (settings.mode == gfFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const char* title = settings.title ? settings.title : "";
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                               height_, flags);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                width_, height_);
+    screen_ = blankScreen(width_, height_);
+    return stream_ && screen_;
+}
+
+void gfWindow::show(bool visible) {
+    if (!window_) return;
+    if (visible)
+        SDL_ShowWindow(window_);
+    else
+        SDL_HideWindow(window_);
+}
+
+bool gfWindow::setMode(int mode) {
+    if (!window_ || (mode != gfFullscreen && mode != gfWindowed)) return false;
+    if (mode == gfWindowed) {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_RestoreWindow(window_);
+    } else {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    gfTexture* fresh = gfTextures::duplicate(screen_);
+    if (!fresh) return false;
+    gfTextures::release(screen_);
+    screen_ = fresh;
+    return true;
+}
+
+bool gfWindow::present() {
+    if (!renderer_ || !stream_ || !screen_) return false;
+    if (SDL_UpdateTexture(stream_, nullptr, screen_->pixels, screen_->pitch) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+int gfWindow::mouse(int* x, int* y) const {
+    int wx = 0, wy = 0;
+    uint32_t buttons = SDL_GetMouseState(&wx, &wy);
+    float lx = static_cast<float>(wx), ly = static_cast<float>(wy);
+    if (renderer_) SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+    int px = static_cast<int>(lx), py = static_cast<int>(ly);
+    clampToPicture(&px, &py);
+    if (x) *x = px;
+    if (y) *y = py;
+    return static_cast<int>(buttons & 7u);
+}
+
+void gfWindow::moveMouse(int x, int y) const {
+    if (!window_) return;
+    int wx = x, wy = y;
+    if (renderer_) SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
+                                             static_cast<float>(y), &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void gfWindow::clampToPicture(int* x, int* y) const {
+    *x = std::clamp(*x, 0, width_ - 1);
+    *y = std::clamp(*y, 0, height_ - 1);
+}
+
+}  // namespace vek

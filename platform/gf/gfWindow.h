@@ -1,0 +1,47 @@
+// The one window: an SDL window and renderer with a logical size, so that full screen scales and
+// letterboxes the picture, and the screen texture that the program draws into.
+#pragma once
+
+#include <SDL.h>
+
+#include "gfApi.h"
+
+namespace vek {
+
+class gfWindow {
+public:
+    static constexpr int kDefaultWidth = 800;
+    static constexpr int kDefaultHeight = 600;
+
+    ~gfWindow();
+
+    // Opens the window (hidden until shown) as the settings ask; false when SDL cannot.
+    bool open(const gfWindowSettings& settings);
+    void show(bool visible);
+    // Switches between desktop full screen and a window; the screen texture becomes a new one
+    // holding the same picture, and the library's reference to the old one is dropped.
+    bool setMode(int mode);
+    // Shows the screen texture.
+    bool present();
+
+    gfTexture* screen() const { return screen_; }
+    SDL_Window* sdlWindow() const { return window_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The mouse in logical pixels, kept inside the picture; answers the button bits.
+    int mouse(int* x, int* y) const;
+    void moveMouse(int x, int y) const;
+    // A point in logical pixels kept inside the picture.
+    void clampToPicture(int* x, int* y) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* stream_ = nullptr;
+    gfTexture* screen_ = nullptr;
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+};
+
+}  // namespace vek

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the real program in a virtual X display, checks its window, drives it with input events,
+# then ends it the way a desktop logout does (SIGTERM arrives as the quit event) and expects a clean
+# exit with nothing on stderr. A first run on SDL's dummy driver checks the whole program's
+# start-up and teardown for leaks; under X11 the system's own libraries leak at exit from modules
+# already unloaded, so the second run leaves leak checking to the first.
+# Usage: playGame.sh <game folder> <screenshot file or "">
+set -euo pipefail
+
+game_dir=$1
+screenshot=${2:-}
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- program output:"
+  cat "$work/out" 2>/dev/null || true
+  exit 1
+}
+
+# Ends the program with SIGTERM and expects exit status 0 and nothing printed.
+end_game() {
+  kill -TERM "$game_pid"
+  local status=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after the quit event"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status"
+  [ ! -s "$work/out" ] || fail "the program printed errors"
+}
+
+export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+
+# Started from another folder: the program must find its library and content beside itself.
+(cd / && SDL_VIDEODRIVER=dummy exec "$game_dir/vellmarsh") >"$work/out" 2>&1 &
+game_pid=$!
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended by itself on the dummy driver"
+end_game
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "no virtual display"
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER
+
+(cd / && ASAN_OPTIONS=detect_leaks=0 exec "$game_dir/vellmarsh") >"$work/out" 2>&1 &
+game_pid=$!
+
+window=$(timeout 30 xdotool search --sync --name '^Vellmarsh$' 2>/dev/null | head -n 1) || true
+[ -n "$window" ] || fail "no window titled Vellmarsh"
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "800x600" ] || fail "window is $geometry, not 800x600"
+
+# Input of every kind the game takes: motion, clicks, the wheel, keys.
+xdotool mousemove --window "$window" 400 300 sleep 0.2 click 1 sleep 0.2 \
+        mousemove --window "$window" 10 10 click 3 click 4 click 5 \
+        key --window "$window" a Return BackSpace Left
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended while being played"
+
+if [ -n "$screenshot" ]; then
+  xwd -silent -id "$window" -out "$work/window.xwd" 2>/dev/null && cp "$work/window.xwd" "$screenshot" || true
+fi
+
+end_game
+echo "PASS: window 800x600 titled Vellmarsh, input taken, clean exit"

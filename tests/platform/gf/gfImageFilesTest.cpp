@@ -1,0 +1,143 @@
+// Decoding pictures through the program's file operations, and writing them as PNG.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gfLibraryFixture.h"
+
+namespace vek::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class gfImageFilesTest : public gfLibraryTest {
+public:
+    void SetUp() override {
+        gfLibraryTest::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("gf-images-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        mountFolder = folder;
+    }
+    void TearDown() override {
+        gfLibraryTest::TearDown();
+        fs::remove_all(folder);
+    }
+
+    std::wstring path(const char* name) const { return (folder / name).wstring(); }
+
+    // File operations that resolve "pictures:" against the test folder, as a mount would.
+    static void useMountingCallbacks() {
+        gfSDLSetCallBacksForRWOps(
+            [](const wchar_t* name, const char* mode) -> void* {
+                std::wstring n = name;
+                const std::wstring prefix = L"pictures:";
+                if (n.rfind(prefix, 0) != 0) return nullptr;
+                return std::fopen((mountFolder / n.substr(prefix.size())).c_str(), mode);
+            },
+            [](void* f, long offset, int origin) {
+                return std::fseek(static_cast<FILE*>(f), offset, origin);
+            },
+            [](void* buffer, long size, long count, void* f) -> long {
+                return std::fread(buffer, size, count, static_cast<FILE*>(f));
+            },
+            [](const void* buffer, long size, long count, void* f) -> long {
+                return std::fwrite(buffer, size, count, static_cast<FILE*>(f));
+            },
+            [](void* f) { return std::fclose(static_cast<FILE*>(f)); });
+    }
+
+    static gfTexture* pattern() {
+        gfTexture* t = solidTexture(5, 3, 0);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                pixel(t, x, y) = (static_cast<uint32_t>(40 * x + 50 * y) << 24) |
+                                 (static_cast<uint32_t>(x * 50) << 16) | (y * 80 << 8) | 0x11;
+        return t;
+    }
+
+    static void expectSamePixels(gfTexture* a, gfTexture* b) {
+        ASSERT_EQ(a->width, b->width);
+        ASSERT_EQ(a->height, b->height);
+        for (int y = 0; y < a->height; ++y)
+            for (int x = 0; x < a->width; ++x)
+                ASSERT_EQ(pixel(a, x, y), pixel(b, x, y)) << x << "," << y;
+    }
+
+    fs::path folder;
+    static inline fs::path mountFolder;
+};
+
+TEST_F(gfImageFilesTest, SavedPngLoadsBackWithItsAlpha) {
+    gfTexture* original = pattern();
+    ASSERT_EQ(gfSDLSaveTexture(original, path("pattern.png").c_str()), 1);
+    gfTexture* loaded = gfSDLLoadTexture(path("pattern.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->refCount, 1);
+    EXPECT_EQ(loaded->alpha, 255);
+    EXPECT_EQ(loaded->aMask, gfPixelAMask);
+    expectSamePixels(original, loaded);
+    gfSDLFreeTexture(original);
+    gfSDLFreeTexture(loaded);
+}
+
+TEST_F(gfImageFilesTest, NamesGoThroughTheRegisteredFileOperations) {
+    gfTexture* original = pattern();
+    ASSERT_EQ(gfSDLSaveTexture(original, path("mounted.png").c_str()), 1);
+    useMountingCallbacks();
+    gfTexture* loaded = gfSDLLoadTexture(L"pictures:mounted.png");
+    ASSERT_NE(loaded, nullptr);
+    expectSamePixels(original, loaded);
+    EXPECT_EQ(gfSDLLoadTexture(path("mounted.png").c_str()), nullptr)
+        << "a name the operations do not open gives nothing";
+    gfSDLFreeTexture(original);
+    gfSDLFreeTexture(loaded);
+}
+
+TEST_F(gfImageFilesTest, JpegDecodes) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0xFF2080C0);
+    ASSERT_EQ(IMG_SaveJPG(surface, (folder / "photo.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(surface);
+    gfTexture* loaded = gfSDLLoadTexture(path("photo.jpg").c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, 16);
+    EXPECT_EQ(loaded->height, 8);
+    uint32_t p = pixel(loaded, 8, 4);
+    EXPECT_EQ(p >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x80, 6);
+    gfSDLFreeTexture(loaded);
+}
+
+TEST_F(gfImageFilesTest, UnreadableFilesGiveNoTexture) {
+    gfTexture* original = pattern();
+    ASSERT_EQ(gfSDLSaveTexture(original, path("whole.png").c_str()), 1);
+    gfSDLFreeTexture(original);
+    std::vector<char> bytes(fs::file_size(folder / "whole.png"));
+    std::ifstream(folder / "whole.png", std::ios::binary).read(bytes.data(), bytes.size());
+    std::ofstream(folder / "truncated.png", std::ios::binary).write(bytes.data(), bytes.size() / 2);
+    std::ofstream(folder / "noise.png", std::ios::binary) << "not a picture at all";
+    std::ofstream(folder / "empty.png", std::ios::binary);
+
+    for (const char* name : {"missing.png", "truncated.png", "noise.png", "empty.png"})
+        EXPECT_EQ(gfSDLLoadTexture(path(name).c_str()), nullptr) << name;
+    EXPECT_EQ(gfSDLLoadTexture(nullptr), nullptr);
+}
+
+TEST_F(gfImageFilesTest, WithoutFileOperationsNothingLoadsOrSaves) {
+    gfTexture* original = pattern();
+    ASSERT_EQ(gfSDLSaveTexture(original, path("there.png").c_str()), 1);
+    gfSDLSetCallBacksForRWOps(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(gfSDLLoadTexture(path("there.png").c_str()), nullptr);
+    EXPECT_EQ(gfSDLSaveTexture(original, path("other.png").c_str()), 0);
+    EXPECT_EQ(gfSDLSaveTexture(nullptr, path("other.png").c_str()), 0);
+    gfSDLFreeTexture(original);
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gf.h"
+#include "testPaths.h"
+#include "vekApplication.h"
+#include "vekShell.h"
+
+namespace vek {
+namespace {
+
+// An application that records what the shell asks of it and plays a script of events, one
+// pushed per frame, so that every event passes through the real display library's queue.
+class RecordingApplication : public vekApplication {
+public:
+    std::vector<std::string> calls;
+    std::vector<gfEvent> script;
+    std::vector<xuiEvent> routed;
+    int frames = 0;
+
+    void initialize() override { calls.push_back("initialize"); }
+    void shutdown() override { calls.push_back("shutdown"); }
+    void frameTick() override {
+        ++frames;
+        if (frames <= static_cast<int>(script.size())) gfSDLPushEvent(&script[frames - 1]);
+        vekApplication::frameTick();
+    }
+    void routeInput(const xuiEvent& event) override { routed.push_back(event); }
+    void activate() override { calls.push_back("activate"); }
+    void deactivate() override { calls.push_back("deactivate"); }
+    void setFullscreen(bool on) override {
+        calls.push_back(on ? "fullscreen" : "windowed");
+        vekApplication::setFullscreen(on);
+    }
+    void savePlayer(bool force) override { calls.push_back(force ? "save" : "save?"); }
+};
+
+gfEvent windowMessage(int32_t message, int32_t param) {
+    gfEvent e{};
+    e.syswm.type = gfSysWM;
+    e.syswm.message = message;
+    e.syswm.param = param;
+    return e;
+}
+
+gfEvent quitEvent() {
+    gfEvent e{};
+    e.type = gfQuit;
+    return e;
+}
+
+gfEvent keyEvent(int type, int sym) {
+    gfEvent e{};
+    e.key.type = type;
+    e.key.sym = sym;
+    e.key.state = type == gfKeyDown;
+    return e;
+}
+
+struct ShellRun {
+    RecordingApplication app;
+    vekShell shell{app, test::kDisplayLibrary};
+    int result = -1;
+    void play() {
+        result = shell.runMainBody();
+        shell.teardown();
+    }
+};
+
+TEST(Shell, StartsRunsFramesAndTearsDownOnQuit) {
+    ShellRun run;
+    run.app.script = {keyEvent(gfKeyDown, 'a'), quitEvent()};
+    run.play();
+    EXPECT_EQ(run.result, 0);
+    ASSERT_GE(run.app.calls.size(), 4u);
+    EXPECT_EQ(run.app.calls.front(), "windowed");
+    EXPECT_EQ(run.app.calls[1], "initialize");
+    // The quit saves the player; the loop ends at the next event, then the teardown runs.
+    EXPECT_EQ(run.app.calls[run.app.calls.size() - 2], "save");
+    EXPECT_EQ(run.app.calls.back(), "shutdown");
+    EXPECT_GE(run.app.frames, 2);
+    EXPECT_TRUE(run.app.quitRequested);
+    EXPECT_EQ(gfFunctions(), nullptr) << "the display library is unloaded";
+    EXPECT_EQ(run.shell.getTimerId(), 0);
+    EXPECT_EQ(run.shell.getFileVersionText(), L"V1.0.0.0");
+    ASSERT_EQ(run.app.routed.size(), 1u);
+    EXPECT_EQ(run.app.routed[0].type, xuiKeyDown);
+    EXPECT_EQ(run.app.routed[0].key, 'a');
+}
+
+TEST(Shell, WindowMessagesActivateDeactivateAndMaximize) {
+    ShellRun run;
+    run.app.script = {windowMessage(0x86, 0), windowMessage(0x86, 1), windowMessage(0x112, 0xF032),
+                      windowMessage(0x112, 0xF020), windowMessage(0x200, 1), quitEvent()};
+    run.play();
+    std::vector<std::string> expected = {"windowed", "initialize", "deactivate", "activate",
+                                         "fullscreen", "save", "shutdown"};
+    EXPECT_EQ(run.app.calls, expected);
+    // Window messages are not input; the switch to full screen centres the mouse, which is.
+    for (const xuiEvent& e : run.app.routed) EXPECT_EQ(e.type, xuiMouseMotion);
+}
+
+TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
+    ShellRun run;
+    // Input queued behind a pile of ticks must still arrive.
+    gfEvent tick{};
+    tick.user.type = gfTick;
+    tick.user.code = 1;
+    struct PilingApplication : RecordingApplication {
+        gfEvent tick;
+        void frameTick() override {
+            if (frames == 0) {
+                for (int i = 0; i < 25; ++i) gfSDLPushEvent(&tick);
+                gfEvent up = keyEvent(gfKeyUp, 'a');
+                gfSDLPushEvent(&up);
+                for (int i = 0; i < 25; ++i) gfSDLPushEvent(&tick);
+            }
+            RecordingApplication::frameTick();
+        }
+    };
+    PilingApplication app;
+    app.tick = tick;
+    app.script = {tick, quitEvent()};
+    vekShell shell(app, test::kDisplayLibrary);
+    shell.runMainBody();
+    shell.teardown();
+    ASSERT_EQ(app.routed.size(), 1u);
+    EXPECT_EQ(app.routed[0].type, xuiKeyUp);
+    EXPECT_LT(app.frames, 10) << "50 queued ticks gave " << app.frames << " frames";
+}
+
+TEST(Shell, AMissingDisplayLibraryIsReportedAndTheTeardownStillRuns) {
+    RecordingApplication app;
+    vekShell shell(app, "/nonexistent/libgf.so");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shell.runMainBody(), 0);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Exception: Exception : 'unable to load library' in gf.cpp line 282"),
+              std::string::npos)
+        << printed;
+    shell.teardown();
+    shell.teardown();
+    std::vector<std::string> expected = {"shutdown"};
+    EXPECT_EQ(app.calls, expected);
+    EXPECT_EQ(gfFunctions(), nullptr);
+}
+
+TEST(Shell, CallbacksFillTheWindowRecords) {
+    vekApplication app;
+    gfWindowSettings settings{};
+    vekShell::fillWindowSettings(&app, &settings);
+    EXPECT_EQ(settings.width, 800);
+    EXPECT_EQ(settings.height, 600);
+    EXPECT_EQ(settings.bitsPerPixel, 32);
+    EXPECT_EQ(settings.mode, 2);
+    EXPECT_STREQ(settings.title, "Vellmarsh");
+    gfWindowClass windowClass{};
+    vekShell::fillWindowClass(nullptr, &windowClass);
+    EXPECT_EQ(windowClass.iconId, 102);
+    EXPECT_EQ(vekShell::postTick(0, 33), 33u) << "the tick callback keeps the timer running";
+}
+
+}  // namespace
+}  // namespace vek
