@@ -77,7 +77,11 @@ enum gfEventType : int32_t {
     gfTick = 24,
 };
 
-// The actions of gfSDLPollEvents.
+// The actions of gfSDLPollEvents(buffer, count, action, type): gfGetEvents takes up to count
+// queued events whose type equals `type` (0 = any) into the buffer, oldest first, and answers how
+// many; gfPeekEvents copies them without removing; gfAddEvents queues count events from the
+// buffer. The main loop's drain (buffer, 10, gfGetEvents, gfTick) thus removes ticks only.
+// gfSDLPushEvent answers 1 when the event was queued, 0 when not.
 enum gfEventAction : int32_t { gfAddEvents = 0, gfPeekEvents = 1, gfGetEvents = 2 };
 
 struct gfKeyboardEvent {

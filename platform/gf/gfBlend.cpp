@@ -1,5 +1,6 @@
 #include "gfBlend.h"
 
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -34,12 +35,10 @@ inline __m128i overOpaque4(__m128i s, __m128i d, __m128i opacity, bool scaled) {
 }
 #endif
 
-}  // namespace
 
 // Works in blocks of four: opaque blocks are stored as they are, transparent ones skipped,
 // blocks over an opaque destination blended in vector lanes, the rest pixel by pixel.
-void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
-    if (opacity == 0) return;
+void blendBlocks(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -60,10 +59,41 @@ void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opa
             _mm_storeu_si128(out, overOpaque4(s, d, opacity16, scaled));
             continue;
         }
-        for (size_t k = i; k < i + 4; ++k) dst[k] = over(src[k], dst[k], opacity);
+        for (size_t k = i; k < i + 4; ++k) dst[k] = gfBlend::over(src[k], dst[k], opacity);
     }
 #endif
-    for (; i < n; ++i) dst[i] = over(src[i], dst[i], opacity);
+    for (; i < n; ++i) dst[i] = gfBlend::over(src[i], dst[i], opacity);
+}
+
+}  // namespace
+
+// Opaque stretches are the bulk of most pictures: without an opacity to apply, every 16 pixels
+// whose alphas are all 255 are copied in one pass as they are read, like memcpy would.
+void gfBlend::overRow(const uint32_t* src, uint32_t* dst, size_t n, uint32_t opacity) {
+    if (opacity == 0) return;
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (opacity == 255) {
+        const __m128i ones = _mm_set1_epi32(-1);
+        for (; i + 16 <= n; i += 16) {
+            const auto* p = reinterpret_cast<const __m128i*>(src + i);
+            __m128i a = _mm_loadu_si128(p), b = _mm_loadu_si128(p + 1);
+            __m128i c = _mm_loadu_si128(p + 2), d = _mm_loadu_si128(p + 3);
+            __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+            // The alpha bytes are the top byte of every lane.
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & 0x8888) == 0x8888) {
+                auto* out = reinterpret_cast<__m128i*>(dst + i);
+                _mm_storeu_si128(out, a);
+                _mm_storeu_si128(out + 1, b);
+                _mm_storeu_si128(out + 2, c);
+                _mm_storeu_si128(out + 3, d);
+            } else {
+                blendBlocks(src + i, dst + i, 16, opacity);
+            }
+        }
+    }
+#endif
+    blendBlocks(src + i, dst + i, n - i, opacity);
 }
 
 }  // namespace vek

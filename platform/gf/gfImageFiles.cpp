@@ -71,7 +71,7 @@ gfTexture* gfImageFiles::load(const gfFileCallbacks& files, const wchar_t* name)
 
 bool gfImageFiles::savePng(const gfFileCallbacks& files, const gfTexture* texture,
                            const wchar_t* name) {
-    if (!texture || !texture->pixels || texture->width <= 0 || texture->height <= 0)
+    if (!gfTextures::isDrawable(texture) || texture->width <= 0 || texture->height <= 0)
         return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         texture->pixels, texture->width, texture->height, 32, texture->pitch,

@@ -114,8 +114,10 @@ void gfLibrary::forget(gfTexture* texture) {
                                                                              : nullptr;
 }
 
+// Only textures still alive in our registry are touched, so a second free of the same texture
+// (or a record from elsewhere) does nothing.
 void gfLibrary::freeTexture(gfTexture* texture) {
-    if (!texture || texture->refCount <= 0) return;
+    if (!gfTextures::isOwn(texture) || texture->refCount <= 0) return;
     if (texture->refCount == 1) forget(texture);
     gfTextures::release(texture);
 }

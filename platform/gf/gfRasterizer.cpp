@@ -34,10 +34,10 @@ int clampIndex(float coordinate, int size) {
 
 void gfRasterizer::draw(gfTexture* target, const gfTexture* source, const gfGeometry& quad,
                         int features) {
-    if (!target || !target->pixels) return;
+    if (!gfTextures::isDrawable(target)) return;
     const gfVertex& a = quad.corners[0];
     const gfVertex& b = quad.corners[1];
-    const bool textured = (features & gfFeatureTexture) && source && source->pixels &&
+    const bool textured = (features & gfFeatureTexture) && gfTextures::isDrawable(source) &&
                           source->width > 0 && source->height > 0;
     const bool raw = features & gfFeatureRawWrite;
     const bool solidFill = !textured && !raw && (features & gfFeatureSolidFill);

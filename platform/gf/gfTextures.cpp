@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_set>
 
 namespace vek {
 
@@ -15,6 +17,24 @@ namespace {
 struct gfTextureExtra {
     gfPixelRect clip;
 };
+
+// Every texture we made and have not freed, so that a record from elsewhere is never freed or
+// written through our bookkeeping.
+std::mutex registryMutex;
+std::unordered_set<const gfTexture*>& registry() {
+    static std::unordered_set<const gfTexture*> textures;
+    return textures;
+}
+
+void enrol(const gfTexture* t) {
+    std::lock_guard lock(registryMutex);
+    registry().insert(t);
+}
+
+bool withdraw(const gfTexture* t) {
+    std::lock_guard lock(registryMutex);
+    return registry().erase(t) != 0;
+}
 
 gfTextureExtra* extra(const gfTexture* texture) {
     return static_cast<gfTextureExtra*>(texture->internal);
@@ -61,6 +81,7 @@ gfTexture* gfTextures::create(int w, int h) {
         std::free(t);
         return nullptr;
     }
+    enrol(t);
     return t;
 }
 
@@ -89,9 +110,20 @@ gfTexture* gfTextures::duplicate(const gfTexture* source) {
     return t;
 }
 
+bool gfTextures::isOwn(const gfTexture* texture) {
+    std::lock_guard lock(registryMutex);
+    return texture && registry().count(texture) != 0;
+}
+
+bool gfTextures::isDrawable(const gfTexture* texture) {
+    return texture && texture->pixels && texture->bitsPerPixel == 32 && texture->width >= 0 &&
+           texture->height >= 0 && texture->pitch >= texture->width * 4;
+}
+
 bool gfTextures::release(gfTexture* texture) {
-    if (!texture || texture->refCount <= 0) return false;
+    if (!isOwn(texture) || texture->refCount <= 0) return false;
     if (--texture->refCount > 0) return false;
+    withdraw(texture);
     std::free(texture->pixels);
     delete extra(texture);
     std::free(texture);
@@ -99,11 +131,12 @@ bool gfTextures::release(gfTexture* texture) {
 }
 
 gfPixelRect gfTextures::clip(const gfTexture* texture) {
+    if (!isOwn(texture)) return bounds(texture);
     return intersect(extra(texture)->clip, bounds(texture));
 }
 
 void gfTextures::setClip(gfTexture* texture, gfPixelRect clip) {
-    extra(texture)->clip = intersect(clip, bounds(texture));
+    if (isOwn(texture)) extra(texture)->clip = intersect(clip, bounds(texture));
 }
 
 }  // namespace vek

@@ -31,7 +31,13 @@ public:
     // A new texture with the same size and pixels.
     static gfTexture* duplicate(const gfTexture* source);
 
-    // Lowers the count; answers true when the texture was freed.
+    // Whether we made the texture and it is not yet freed.
+    static bool isOwn(const gfTexture* texture);
+    // Whether the record describes 32-bit pixels we can read and write.
+    static bool isDrawable(const gfTexture* texture);
+
+    // Lowers the count; answers true when the texture was freed. Records we did not make are
+    // left alone.
     static bool release(gfTexture* texture);
 
     static uint32_t* row(const gfTexture* texture, int y) {
@@ -42,6 +48,7 @@ public:
     static gfPixelRect bounds(const gfTexture* texture) {
         return {0, 0, texture->width, texture->height};
     }
+    // The clip; a record we did not make is clipped to its whole area.
     static gfPixelRect clip(const gfTexture* texture);
     // Sets the clip, cut to the texture's area.
     static void setClip(gfTexture* texture, gfPixelRect clip);

@@ -47,6 +47,7 @@ bool gfWindow::open(const gfWindowSettings& settings) {
     stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 width_, height_);
     screen_ = blankScreen(width_, height_);
+    SDL_StartTextInput();  // key presses are followed by the text they typed
     return stream_ && screen_;
 }
 

@@ -229,13 +229,17 @@ TEST_F(gfDrawingTest, ComposingThroughATransparentTargetMatchesDrawingDirectly) 
 }
 
 TEST_F(gfDrawingTest, WideRowsBlendLikeSinglePixels) {
-    // A row long enough for the block-wise paths, with every kind of block in it, against the
-    // same pixels drawn one at a time.
-    constexpr int kWidth = 37;
+    // A row long enough for the chunk- and block-wise paths: an opaque run, a transparent run,
+    // then every kind of block mixed, against the same pixels drawn one at a time.
+    constexpr int kWidth = 901, kOpaqueEnd = 300, kTransparentEnd = 400;
     gfTexture* source = solidTexture(kWidth, 1, 0);
     const uint32_t alphas[] = {0, 255, 128, 1, 254, 255, 255, 255, 0, 0, 0, 0, 64};
-    for (int x = 0; x < kWidth; ++x)
-        pixel(source, x, 0) = (alphas[x % std::size(alphas)] << 24) | (0x00F08010 + x);
+    for (int x = 0; x < kWidth; ++x) {
+        uint32_t alpha = x < kOpaqueEnd        ? 255
+                         : x < kTransparentEnd ? 0
+                                               : alphas[x % std::size(alphas)];
+        pixel(source, x, 0) = (alpha << 24) | (0x00F08010 + x);
+    }
     for (uint8_t opacity : {255, 100}) {
         source->alpha = opacity;
         gfTexture* row = solidTexture(kWidth, 1, 0xFF204060u);

@@ -124,6 +124,32 @@ TEST_F(gfTexturesTest, FreeingTheRenderTargetOrBoundTextureLeavesNothingDangling
     gfSDLDrawGeometry(&g);  // draws nowhere and reads nothing freed
 }
 
+TEST_F(gfTexturesTest, RecordsTheLibraryDidNotMakeAreDrawnIntoButNeverFreed) {
+    uint32_t pixels[4 * 4] = {};
+    gfTexture foreign{};
+    foreign.bitsPerPixel = 32;
+    foreign.width = foreign.height = 4;
+    foreign.pitch = 16;
+    foreign.pixels = pixels;
+    foreign.refCount = 1;
+    gfSDLFreeTexture(&foreign);
+    EXPECT_EQ(foreign.refCount, 1);
+    gfSDLSetRenderTarget(&foreign);
+    gfSDLSetClipRect(0, 0, 1, 1);  // no clip of its own to keep: it stays whole
+    gfSDLEnable(gfFeatureRawWrite);
+    gfGeometry g = quad(0, 0, 4, 4, 0, 0, 4, 4, 0xFF0000FF);
+    gfSDLDrawGeometry(&g);
+    gfSDLDisable(gfFeatureRawWrite);
+    gfSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(pixels[15], 0xFF0000FFu);
+}
+
+TEST_F(gfTexturesTest, FreeingTwiceDoesNothingTheSecondTime) {
+    gfTexture* t = solidTexture(2, 2, 0);
+    gfSDLFreeTexture(t);
+    gfSDLFreeTexture(t);  // the sanitizer reports any touch of the freed record
+}
+
 TEST_F(gfTexturesTest, LockAnswersWhetherThereArePixels) {
     gfTexture* t = solidTexture(2, 2, 0);
     EXPECT_EQ(gfSDLLockTexture(t), 0);

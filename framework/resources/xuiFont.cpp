@@ -1,0 +1,74 @@
+#include "xuiFont.h"
+
+#include "xuiRenderContext.h"
+#include "xuiTextAnchor.h"
+#include "xuiTexture.h"
+
+namespace vek {
+
+namespace {
+
+constexpr wchar_t kSpace = L' ';
+
+}  // namespace
+
+xuiFont::xuiFont() : xuiResource(xuiKindFont) {}
+
+const xuiCharInfo* xuiFont::findGlyph(wchar_t c) const {
+    auto it = glyphs.find(c);
+    return it == glyphs.end() ? nullptr : &it->second;
+}
+
+int xuiFont::getCharAdjust(wchar_t c) const {
+    const xuiCharInfo* glyph = findGlyph(c);
+    return glyph ? glyph->getXAdjust() : 0;
+}
+
+float xuiFont::getKerning(wchar_t c, wchar_t previous) const {
+    auto it = kerning.find({previous, c});
+    return it == kerning.end() ? 0.0f : it->second.getValue();
+}
+
+int xuiFont::getCharAdvance(wchar_t c, bool spaced) const {
+    if (!texture) return 0;
+    float factor = spaced ? spacing : 1.0f;
+    if (c == kSpace) return static_cast<int>(spaceWidth * factor);
+    const xuiCharInfo* glyph = findGlyph(c);
+    return glyph ? static_cast<int>(glyph->getWidth() * factor) : 0;
+}
+
+void xuiFont::getCharSize(wchar_t c, int* width, int* height, bool spaced) const {
+    if (!texture) return;
+    float factor = spaced ? spacing : 1.0f;
+    if (c == kSpace) {
+        if (width) *width = static_cast<int>(spaceWidth * factor);
+        return;
+    }
+    const xuiCharInfo* glyph = findGlyph(c);
+    if (!glyph) return;
+    if (width) *width = static_cast<int>(glyph->getWidth() * factor);
+    if (height) *height = texture->getHeight();
+}
+
+void xuiFont::drawGlyph(xuiRenderContext* ctx, wchar_t c, int x, int y, int anchor) const {
+    if (!texture || !ctx || c == kSpace) return;
+    const xuiCharInfo* glyph = findGlyph(c);
+    if (!glyph) return;
+    int sheetHeight = texture->getHeight();
+    int top = y;
+    switch (anchor) {
+        case xuiAnchorBottom: top = y - sheetHeight; break;
+        case xuiAnchorBaseline: top = y + baseline - sheetHeight; break;
+        case xuiAnchorMiddle: top = static_cast<int>(y - sheetHeight * 0.5); break;
+        default: break;
+    }
+    ctx->drawTexture({glyph->getXOffset(), 0, glyph->getWidth(), sheetHeight}, texture, x, top);
+}
+
+void xuiFont::addGlyph(const xuiCharInfo& glyph) { glyphs.try_emplace(glyph.getCharacter(), glyph); }
+
+void xuiFont::addKern(const xuiKern& kern) {
+    kerning.insert_or_assign({kern.getFirst(), kern.getSecond()}, kern);
+}
+
+}  // namespace vek

@@ -1,0 +1,7 @@
+#include "xuiResource.h"
+
+namespace vek {
+
+xuiResource::xuiResource(int kind) : xuiControl(kind) {}
+
+}  // namespace vek

@@ -1,0 +1,39 @@
+// One picture of the display library, shared through the library's reference count.
+#pragma once
+
+#include <cstdint>
+
+#include "xuiResource.h"
+
+struct gfTexture;
+
+namespace vek {
+
+class xuiTexture : public xuiResource {
+public:
+    // Wraps picture (may be null) and raises its count. The wrapper takes over the creator's
+    // reference as well: destroying it lowers the count and then frees through the library.
+    explicit xuiTexture(gfTexture* picture = nullptr);
+    xuiTexture(const xuiTexture&) = delete;
+    xuiTexture& operator=(const xuiTexture&) = delete;
+    ~xuiTexture() override;
+
+    gfTexture* getTexture() const { return picture; }
+    int getWidth() const;
+    int getHeight() const;
+    // The alpha of the pixel at (x, y), 0..255; 0 outside the picture or without one.
+    int getPixelAlpha(int x, int y) const;
+    // The opacity applied when the whole texture is drawn.
+    int getAlpha() const;
+    void setAlpha(int alpha);
+
+    // Makes this a 32-bit target of w x h; a picture of another size is replaced by a cleared one.
+    void resize(int w, int h);
+
+private:
+    void release();
+
+    gfTexture* picture = nullptr;
+};
+
+}  // namespace vek

@@ -1,0 +1,25 @@
+#include "xuiDocument.h"
+
+namespace vek {
+
+xuiDocument::xuiDocument() : xuiGroup(xuiKindDocument) {}
+
+void xuiDocument::addInvalidRect(const xuiRect& r) {
+    region.addRect(xuiRect::intersection(r, kScreenRect));
+    region.clipToScreen();
+}
+
+void xuiDocument::addInvalidRegion(const xuiRectList& list) {
+    for (const xuiRect& r : list) region.addRect(xuiRect::intersection(r, kScreenRect));
+    region.clipToScreen();
+}
+
+void xuiDocument::invalidateAll() { region.addRect(kScreenRect); }
+
+xuiRectList xuiDocument::regionWithin(const xuiRect& r) const {
+    xuiRectList within;
+    for (const xuiRect& each : region) within.addRect(xuiRect::intersection(each, r));
+    return within;
+}
+
+}  // namespace vek

@@ -1,0 +1,16 @@
+#include "xuiInvalidateTraversal.h"
+
+#include "xuiControl.h"
+#include "xuiDocument.h"
+
+namespace vek {
+
+void xuiInvalidateTraversal::visitControl(xuiControl* control) {
+    if (!document || !renderOn || control->getDirtyRects().isEmpty()) return;
+    xuiRectList onScreen = control->getDirtyRects();
+    xuiPoint offset = control->containerOffset();
+    onScreen.offset(offset.x, offset.y);
+    document->addInvalidRegion(onScreen);
+}
+
+}  // namespace vek

@@ -1,0 +1,25 @@
+// The frame pass that draws: every control meeting the invalid region is drawn once per dirty
+// rectangle, clipped to it; afterwards the region is empty.
+#pragma once
+
+#include "xuiFrameTraversal.h"
+
+namespace vek {
+
+class xuiRenderContext;
+
+class xuiRenderingTraversal : public xuiFrameTraversal {
+public:
+    explicit xuiRenderingTraversal(xuiRenderContext* ctx) : ctx(ctx) {}
+
+    void traverse(xuiNode* root) override;
+    void traverseIfSet(xuiNode* node) override;
+    void visitContainer(xuiContainer* container) override;
+    void visitControl(xuiControl* control) override;
+    void dispatch(xuiNode* node) override;
+
+private:
+    xuiRenderContext* ctx;
+};
+
+}  // namespace vek

@@ -1,0 +1,9 @@
+#include "xuiTraversal.h"
+
+namespace vek {
+
+xuiTraversal::~xuiTraversal() = default;
+
+void xuiTraversal::traverse(xuiNode*) {}
+
+}  // namespace vek

@@ -1,0 +1,20 @@
+// The frame pass that advances every control by the frame time.
+#pragma once
+
+#include "xuiSwitchedTraversal.h"
+
+namespace vek {
+
+class xuiUpdateTraversal : public xuiSwitchedTraversal {
+public:
+    explicit xuiUpdateTraversal(float dt) : dt(dt) {}
+
+    void visitControl(xuiControl* control) override;
+
+    float getDt() const { return dt; }
+
+private:
+    float dt;
+};
+
+}  // namespace vek
