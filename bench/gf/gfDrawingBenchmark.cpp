@@ -85,7 +85,8 @@ void BM_ourBlendedQuad(benchmark::State& state) {
 
 void BM_sdlAlphaBlit(benchmark::State& state) {
     SDL_SetSurfaceBlendMode(scene->artworkSurface, SDL_BLENDMODE_BLEND);
-    for (auto _ : state) SDL_BlitSurface(scene->artworkSurface, nullptr, scene->screenSurface, nullptr);
+    for (auto _ : state)
+        SDL_BlitSurface(scene->artworkSurface, nullptr, scene->screenSurface, nullptr);
 }
 
 void BM_ourOpaqueCopy(benchmark::State& state) {
@@ -103,7 +104,8 @@ void BM_memcpy(benchmark::State& state) {
 
 void BM_sdlOpaqueBlit(benchmark::State& state) {
     SDL_SetSurfaceBlendMode(scene->opaqueSurface, SDL_BLENDMODE_NONE);
-    for (auto _ : state) SDL_BlitSurface(scene->opaqueSurface, nullptr, scene->screenSurface, nullptr);
+    for (auto _ : state)
+        SDL_BlitSurface(scene->opaqueSurface, nullptr, scene->screenSurface, nullptr);
 }
 
 // Glyph positions spread over the screen the way lines of text are.

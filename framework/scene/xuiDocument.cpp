@@ -14,6 +14,10 @@ void xuiDocument::addInvalidRegion(const xuiRectList& list) {
     region.clipToScreen();
 }
 
+void xuiDocument::adoptNode(xuiNode* node) {
+    if (node && node != this) adopted.emplace_back(node);
+}
+
 void xuiDocument::invalidateAll() { region.addRect(kScreenRect); }
 
 xuiRectList xuiDocument::regionWithin(const xuiRect& r) const {

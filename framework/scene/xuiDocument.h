@@ -2,6 +2,9 @@
 // the screen rectangles to repaint in the next frame.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "xuiGroup.h"
 #include "xuiRectList.h"
 
@@ -21,8 +24,14 @@ public:
     // The part of the invalid region inside r, as a new disjoint list.
     xuiRectList regionWithin(const xuiRect& r) const;
 
+    // Takes a node of this document that is in no child list (a resource written inside a
+    // container, say); it lives as long as the document.
+    void adoptNode(xuiNode* node);
+    int getAdoptedCount() const { return static_cast<int>(adopted.size()); }
+
 private:
     xuiRectList region;
+    std::vector<std::unique_ptr<xuiNode>> adopted;
 };
 
 }  // namespace vek

@@ -1,6 +1,5 @@
 #include "gfBlend.h"
 
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -34,7 +33,6 @@ inline __m128i overOpaque4(__m128i s, __m128i d, __m128i opacity, bool scaled) {
     return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 #endif
-
 
 // Works in blocks of four: opaque blocks are stored as they are, transparent ones skipped,
 // blocks over an opaque destination blended in vector lanes, the rest pixel by pixel.

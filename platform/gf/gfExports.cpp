@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "gfApi.h"
 #include "gfImageFiles.h"
@@ -78,13 +79,11 @@ GF_EXPORT void gfSDLShowDisplay(gfDisplay* display, int show) {
 }
 
 GF_EXPORT void gfSDLWINSetWindowClassCallback(gfWindowClassCallback callback, void* context) {
-    lib().windowClassCallback = callback;
-    lib().windowClassContext = context;
+    lib().setWindowClassCallback(callback, context);
 }
 
 GF_EXPORT void gfSDLWINSetOpenDisplayCallback(gfOpenDisplayCallback callback, void* context) {
-    lib().openDisplayCallback = callback;
-    lib().openDisplayContext = context;
+    lib().setOpenDisplayCallback(callback, context);
 }
 
 GF_EXPORT void* gfSDLWINGetDisplayHWND(gfDisplay* display) {

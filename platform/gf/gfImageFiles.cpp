@@ -32,7 +32,8 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = out;
     rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+        return static_cast<Sint64>(
+            static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
     };
     rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
         auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);

@@ -47,11 +47,11 @@ gfDisplay* gfLibrary::openDisplay(int width, int height) {
         settings.width = gfWindow::kDefaultWidth;
         settings.height = gfWindow::kDefaultHeight;
     }
-    if (windowClassCallback) {
+    if (windowClassCallback_) {
         gfWindowClass windowClass{0, 0};  // no icon resources here: the id is not used
-        windowClassCallback(windowClassContext, &windowClass);
+        windowClassCallback_(windowClassContext_, &windowClass);
     }
-    if (openDisplayCallback) openDisplayCallback(openDisplayContext, &settings);
+    if (openDisplayCallback_) openDisplayCallback_(openDisplayContext_, &settings);
     auto window = std::make_unique<gfWindow>();
     if (!window->open(settings)) return nullptr;
     window_ = std::move(window);
@@ -81,7 +81,6 @@ bool gfLibrary::setDisplayMode(gfDisplay* display, int mode) {
     ++old->refCount;
     bool switched = w->setMode(mode);
     if (drewOnScreen) target_ = w->screen();
-    if (bound_ == old && switched) bound_ = nullptr;
     freeTexture(old);
     return switched;
 }
@@ -115,10 +114,13 @@ void gfLibrary::forget(gfTexture* texture) {
 }
 
 // Only textures still alive in our registry are touched, so a second free of the same texture
-// (or a record from elsewhere) does nothing.
+// (or a record from elsewhere) does nothing; nor can the program drop the window's own reference
+// to its screen texture, which the window goes on presenting.
+// A count the program already lowered to 0 by hand (its texture wrapper does) still frees.
 void gfLibrary::freeTexture(gfTexture* texture) {
-    if (!gfTextures::isOwn(texture) || texture->refCount <= 0) return;
-    if (texture->refCount == 1) forget(texture);
+    if (!gfTextures::isOwn(texture)) return;
+    if (window_ && texture == window_->screen() && texture->refCount <= 1) return;
+    if (texture->refCount <= 1) forget(texture);
     gfTextures::release(texture);
 }
 

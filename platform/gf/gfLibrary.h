@@ -52,12 +52,21 @@ public:
     gfCursors& cursors() { return cursors_; }
     gfFileCallbacks& files() { return files_; }
 
-    gfWindowClassCallback windowClassCallback = nullptr;
-    void* windowClassContext = nullptr;
-    gfOpenDisplayCallback openDisplayCallback = nullptr;
-    void* openDisplayContext = nullptr;
+    // The program's callbacks asked when the display opens.
+    void setWindowClassCallback(gfWindowClassCallback callback, void* context) {
+        windowClassCallback_ = callback;
+        windowClassContext_ = context;
+    }
+    void setOpenDisplayCallback(gfOpenDisplayCallback callback, void* context) {
+        openDisplayCallback_ = callback;
+        openDisplayContext_ = context;
+    }
 
 private:
+    gfWindowClassCallback windowClassCallback_ = nullptr;
+    void* windowClassContext_ = nullptr;
+    gfOpenDisplayCallback openDisplayCallback_ = nullptr;
+    void* openDisplayContext_ = nullptr;
     bool initialized_ = false;
     std::unique_ptr<gfWindow> window_;
     gfTexture* target_ = nullptr;

@@ -79,8 +79,9 @@ void gfRasterizer::drawTextured(gfTexture* target, const gfTexture* source, cons
                                 const gfGeometry& quad, uint32_t opacity, bool blend) {
     const size_t n = static_cast<size_t>(span.x1 - span.x0);
     mapColumns(span, quad, source->width);
-    const bool contiguous = columns_.back() - columns_.front() == static_cast<int>(n) - 1 &&
-                            std::is_sorted(columns_.begin(), columns_.end());
+    const bool contiguous =
+        std::adjacent_find(columns_.begin(), columns_.end(),
+                           [](int a, int b) { return b != a + 1; }) == columns_.end();
     if (!contiguous) scratch_.resize(n);
     for (int y = span.y0; y < span.y1; ++y) {
         const uint32_t* srcRow = gfTextures::row(source, sourceRow(y, quad, source->height));

@@ -120,8 +120,9 @@ bool gfTextures::isDrawable(const gfTexture* texture) {
            texture->height >= 0 && texture->pitch >= texture->width * 4;
 }
 
+// Frees when the count drops to 0 or below: a caller may have lowered it by hand before freeing.
 bool gfTextures::release(gfTexture* texture) {
-    if (!isOwn(texture) || texture->refCount <= 0) return false;
+    if (!isOwn(texture)) return false;
     if (--texture->refCount > 0) return false;
     withdraw(texture);
     std::free(texture->pixels);

@@ -41,7 +41,8 @@ void gfTimers::removeAll() {
 
 // Each tick is due one interval after the previous one was due, so the rate holds; after a stall
 // longer than an interval the schedule restarts from now instead of firing a burst.
-void gfTimers::run(std::shared_ptr<Timer> timer, uint32_t interval, gfTimerCallback callback, uint32_t param) {
+void gfTimers::run(std::shared_ptr<Timer> timer, uint32_t interval, gfTimerCallback callback,
+                   uint32_t param) {
     using Clock = std::chrono::steady_clock;
     auto due = Clock::now() + std::chrono::milliseconds(interval);
     std::unique_lock lock(timer->mutex);

@@ -31,7 +31,8 @@ private:
         bool stop = false;
     };
 
-    static void run(std::shared_ptr<Timer> timer, uint32_t interval, gfTimerCallback callback, uint32_t param);
+    static void run(std::shared_ptr<Timer> timer, uint32_t interval, gfTimerCallback callback,
+                    uint32_t param);
     static void stopAndJoin(std::shared_ptr<Timer> timer);
 
     std::mutex mutex_;

@@ -70,7 +70,8 @@ int boundingSide(double extent) {
 
 gfTexture* gfTransformer::transform(const gfTexture* source, float angleDegrees, float scaleX,
                                     float scaleY, bool smooth) {
-    if (!gfTextures::isDrawable(source) || source->width <= 0 || source->height <= 0) return nullptr;
+    if (!gfTextures::isDrawable(source) || source->width <= 0 || source->height <= 0)
+        return nullptr;
     if (!std::isfinite(angleDegrees) || !std::isfinite(scaleX) || !std::isfinite(scaleY) ||
         scaleX <= 0 || scaleY <= 0)
         return nullptr;

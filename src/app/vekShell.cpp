@@ -96,10 +96,10 @@ bool vekShell::openDisplay() {
     gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
     gfSDLShowCursor(1);
     gfSDLWINSetOpenDisplayCallback(fillWindowSettings, &app);
+    app.screenTexture = new xuiTexture(nullptr);
     app.display = gfSDLOpenDisplay(0, 0, 32, 0);
     if (!app.display) throw Exception(L"vekApplication.cpp", 494, L"unable to initialize display");
-    app.screenTexture = gfSDLGetRenderTarget();
-    if (app.screenTexture) ++app.screenTexture->refCount;
+    app.screenTexture->wrap(gfSDLGetRenderTarget());
     gfSDLSetRenderTarget(nullptr);
     gfSDLShowDisplay(app.display, 1);
     gfSDLSetRenderTarget(nullptr);
@@ -168,7 +168,7 @@ void vekShell::teardown() {
     if (timerId) gfSDLRemoveTimer(timerId);
     timerId = 0;
     app.shutdown();
-    if (app.screenTexture) gfSDLFreeTexture(app.screenTexture);
+    delete app.screenTexture;
     app.screenTexture = nullptr;
     gfSDLShowCursor(0);
     if (audioStarted) stopAudio();

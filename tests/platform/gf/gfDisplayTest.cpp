@@ -57,6 +57,15 @@ TEST_F(gfDisplayTest, DisplayModeGivesANewScreenAndTheOldStaysWithItsHolder) {
     EXPECT_EQ(gfSDLDisplayMode(nullptr, gfFullscreen), 0);
 }
 
+TEST_F(gfDisplayTest, TheWindowKeepsItsOwnReferenceToTheScreen) {
+    gfDisplay* display = openWindow();
+    ASSERT_NE(display, nullptr);
+    gfTexture* screen = gfSDLGetRenderTarget();
+    gfSDLFreeTexture(screen);  // one free more than the program holds
+    EXPECT_EQ(screen->refCount, 1);
+    EXPECT_EQ(gfSDLFlip(display), 1);  // still presents what it owns
+}
+
 TEST_F(gfDisplayTest, MouseStaysInLogicalCoordinates) {
     gfDisplay* display = openWindow();
     ASSERT_NE(display, nullptr);

@@ -125,6 +125,26 @@ TEST_F(gfDrawingTest, TextureCopyIsPixelExactAtOneToOne) {
     gfSDLFreeTexture(target);
 }
 
+TEST_F(gfDrawingTest, StretchedCopiesSampleTheNearestSourcePixel) {
+    gfTexture* source = solidTexture(2, 1, 0);
+    pixel(source, 0, 0) = 0xFF0000AA;
+    pixel(source, 1, 0) = 0xFF0000BB;
+    gfTexture* target = solidTexture(3, 1, kBackground);
+    gfSDLSetRenderTarget(target);
+    gfSDLEnable(gfFeatureTexture);
+    gfSDLBindTexture(source);
+    gfGeometry g = quad(0, 0, 3, 1, 0, 0, 2, 1, 255);  // 2 pixels over 3
+    gfSDLDrawGeometry(&g);
+    gfSDLBindTexture(nullptr);
+    gfSDLSetRenderTarget(nullptr);
+    // Centres 0.5, 1.5, 2.5 sample 0.33, 1.0, 1.67.
+    EXPECT_EQ(pixel(target, 0, 0), 0xFF0000AAu);
+    EXPECT_EQ(pixel(target, 1, 0), 0xFF0000BBu);
+    EXPECT_EQ(pixel(target, 2, 0), 0xFF0000BBu);
+    gfSDLFreeTexture(source);
+    gfSDLFreeTexture(target);
+}
+
 TEST_F(gfDrawingTest, SourceCoordinatesOutsideTheTextureRepeatItsEdge) {
     gfTexture* source = solidTexture(2, 2, 0);
     pixel(source, 0, 0) = 0xFF000001;
@@ -149,8 +169,9 @@ TEST_F(gfDrawingTest, QuadsOutsideTheTargetOrWithBadCoordinatesDrawNothingOutsid
     gfSDLEnable(gfFeatureRawWrite);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (gfGeometry g : {quad(-100, -100, -50, -50, 0, 0, 1, 1, 1), quad(nan, 0, 8, 8, 0, 0, 1, 1, 1),
-                         quad(6, 6, 2, 2, 0, 0, 1, 1, 1), quad(-inf, -inf, inf, inf, 0, 0, 1, 1, 7)})
+    for (gfGeometry g :
+         {quad(-100, -100, -50, -50, 0, 0, 1, 1, 1), quad(nan, 0, 8, 8, 0, 0, 1, 1, 1),
+          quad(6, 6, 2, 2, 0, 0, 1, 1, 1), quad(-inf, -inf, inf, inf, 0, 0, 1, 1, 7)})
         gfSDLDrawGeometry(&g);
     gfSDLDisable(gfFeatureRawWrite);
     EXPECT_EQ(pixel(target, 4, 4), 7u);  // the infinite quad is cut to the target
@@ -249,7 +270,8 @@ TEST_F(gfDrawingTest, WideRowsBlendLikeSinglePixels) {
         drawTexture(row, source, 0, 0, kWidth, 1, 0, 0);
         for (int x = 0; x < kWidth; ++x) drawTexture(single, source, x, 0, 1, 1, x, 0);
         for (int x = 0; x < kWidth; ++x)
-            EXPECT_EQ(pixel(row, x, 0), pixel(single, x, 0)) << "x " << x << " opacity " << +opacity;
+            EXPECT_EQ(pixel(row, x, 0), pixel(single, x, 0))
+                << "x " << x << " opacity " << +opacity;
         gfSDLFreeTexture(row);
         gfSDLFreeTexture(single);
     }

@@ -212,14 +212,14 @@ TEST_F(gfTranslationTest, KeysCarryLegacySymbolsModifiersAndTheirCharacter) {
         SDL_Keycode key;
         int32_t legacy;
     } keys[] = {
-        {SDLK_a, 'a'},          {SDLK_1, '1'},          {SDLK_BACKSPACE, 8},  {SDLK_TAB, 9},
-        {SDLK_RETURN, 13},      {SDLK_ESCAPE, 27},      {SDLK_SPACE, 32},     {SDLK_DELETE, 127},
-        {SDLK_KP_0, 256},       {SDLK_KP_9, 265},       {SDLK_KP_PERIOD, 266}, {SDLK_KP_DIVIDE, 267},
-        {SDLK_KP_PLUS, 270},    {SDLK_KP_ENTER, 271},   {SDLK_UP, 273},       {SDLK_DOWN, 274},
-        {SDLK_RIGHT, 275},      {SDLK_LEFT, 276},       {SDLK_INSERT, 277},   {SDLK_HOME, 278},
-        {SDLK_END, 279},        {SDLK_PAGEUP, 280},     {SDLK_PAGEDOWN, 281}, {SDLK_F1, 282},
-        {SDLK_F12, 293},        {SDLK_RSHIFT, 303},     {SDLK_LSHIFT, 304},   {SDLK_RCTRL, 305},
-        {SDLK_LCTRL, 306},      {SDLK_RALT, 307},       {SDLK_LALT, 308},
+        {SDLK_a, 'a'},       {SDLK_1, '1'},        {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},
+        {SDLK_RETURN, 13},   {SDLK_ESCAPE, 27},    {SDLK_SPACE, 32},      {SDLK_DELETE, 127},
+        {SDLK_KP_0, 256},    {SDLK_KP_9, 265},     {SDLK_KP_PERIOD, 266}, {SDLK_KP_DIVIDE, 267},
+        {SDLK_KP_PLUS, 270}, {SDLK_KP_ENTER, 271}, {SDLK_UP, 273},        {SDLK_DOWN, 274},
+        {SDLK_RIGHT, 275},   {SDLK_LEFT, 276},     {SDLK_INSERT, 277},    {SDLK_HOME, 278},
+        {SDLK_END, 279},     {SDLK_PAGEUP, 280},   {SDLK_PAGEDOWN, 281},  {SDLK_F1, 282},
+        {SDLK_F12, 293},     {SDLK_RSHIFT, 303},   {SDLK_LSHIFT, 304},    {SDLK_RCTRL, 305},
+        {SDLK_LCTRL, 306},   {SDLK_RALT, 307},     {SDLK_LALT, 308},
     };
     for (const auto& k : keys) key(SDL_KEYUP, k.key);
     std::vector<gfEvent> got = inputEvents();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gfLibraryFixture.h"
+#include "gfvfs.h"
 
 namespace vek::test {
 namespace {
@@ -23,13 +24,16 @@ public:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         mountFolder = folder;
+        gfvfsMountDirectory(L"images", folder.wstring());
     }
     void TearDown() override {
+        gfvfsUnmount(L"images");
         gfLibraryTest::TearDown();
         fs::remove_all(folder);
     }
 
-    std::wstring path(const char* name) const { return (folder / name).wstring(); }
+    // The program's file operations open names inside a mount, never absolute paths.
+    std::wstring path(const char* name) const { return L"images:" + fs::path(name).wstring(); }
 
     // File operations that resolve "pictures:" against the test folder, as a mount would.
     static void useMountingCallbacks() {

@@ -111,6 +111,12 @@ TEST_F(gfTexturesTest, FreeLowersTheCountAndFreesAtZero) {
     gfSDLFreeTexture(nullptr);
 }
 
+TEST_F(gfTexturesTest, ACountLoweredByHandBeforeTheFreeStillFrees) {
+    gfTexture* t = solidTexture(4, 4, 0);
+    t->refCount--;  // the framework's texture wrapper lowers the count, then frees
+    gfSDLFreeTexture(t);  // freed here: the sanitizer reports a leak otherwise
+}
+
 TEST_F(gfTexturesTest, FreeingTheRenderTargetOrBoundTextureLeavesNothingDangling) {
     gfTexture* target = solidTexture(4, 4, 0);
     gfTexture* source = solidTexture(4, 4, 0xFFFFFFFF);

@@ -1,0 +1,180 @@
+#include "xmlParser.h"
+
+#include <expat.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "Exception.h"
+#include "gfvfs.h"
+#include "os.h"
+#include "xmlUtf8.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kUnknownEncodingLine = 369;
+// A document that includes itself through an external entity would otherwise recurse forever.
+constexpr int kMaxEntityDepth = 16;
+
+struct ParseContext {
+    xmlParser* receiver = nullptr;
+    std::exception_ptr failure;
+    int entityDepth = 0;
+    std::wstring name;
+};
+
+ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(XML_GetUserData(parser)); }
+
+// Runs a handler so that no exception crosses expat's C frames: the first one stops the
+// parser and is raised again once expat has returned.
+template <typename Handler>
+void guarded(XML_Parser parser, Handler&& handler) {
+    ParseContext& context = contextOf(parser);
+    if (context.failure) return;
+    try {
+        handler(context);
+    } catch (...) {
+        context.failure = std::current_exception();
+        XML_StopParser(parser, XML_FALSE);
+    }
+}
+
+void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char** attributes) {
+    guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
+        xmlAttributes list(context.receiver->getStringTable());
+        for (const XML_Char** pair = attributes; pair[0] && pair[1]; pair += 2)
+            list.add(xmlUtf8::decode(pair[0]), xmlUtf8::decode(pair[1]));
+        context.name.clear();
+        xmlUtf8::append(context.name, name, std::char_traits<char>::length(name));
+        context.receiver->startElement(context.name, list);
+    });
+}
+
+void XMLCALL onEndElement(void* parser, const XML_Char* name) {
+    guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
+        context.name.clear();
+        xmlUtf8::append(context.name, name, std::char_traits<char>::length(name));
+        context.receiver->endElement(context.name);
+    });
+}
+
+void XMLCALL onCharacterData(void* parser, const XML_Char* text, int length) {
+    if (length <= 0) return;
+    guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
+        std::wstring& buffer = context.receiver->getTextBuffer();
+        buffer.clear();
+        xmlUtf8::append(buffer, text, static_cast<size_t>(length));
+        context.receiver->characterData(buffer.c_str(), static_cast<int>(buffer.size()));
+    });
+}
+
+int XMLCALL onUnknownEncoding(void* data, const XML_Char*, XML_Encoding*) {
+    if (!data) return XML_STATUS_ERROR;
+    auto& context = *static_cast<ParseContext*>(data);
+    if (!context.failure)
+        context.failure = std::make_exception_ptr(Exception(L"xmlParser.cpp", kUnknownEncodingLine, L"unknown encoding"));
+    return XML_STATUS_ERROR;
+}
+
+struct ParserFree {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+using ParserHandle = std::unique_ptr<XML_ParserStruct, ParserFree>;
+
+void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText);
+
+int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, const XML_Char*,
+                             const XML_Char* systemId, const XML_Char*) {
+    ParseContext& context = contextOf(parser);
+    if (context.failure) return XML_STATUS_ERROR;
+    if (context.entityDepth >= kMaxEntityDepth) return XML_STATUS_ERROR;
+    ParserHandle sub(XML_ExternalEntityParserCreate(parser, entityContext, nullptr));
+    if (!sub || !systemId) return XML_STATUS_OK;
+    XML_UseParserAsHandlerArg(sub.get());
+    XML_SetUnknownEncodingHandler(sub.get(), onUnknownEncoding, &context);  // its data is not inherited
+    std::vector<char> bytes;
+    bool tooDeep = false;
+    try {
+        if (readWholeFile(xmlUtf8::decode(systemId), bytes)) {
+            ++context.entityDepth;
+            XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+            --context.entityDepth;
+            tooDeep = XML_GetErrorCode(sub.get()) == XML_ERROR_EXTERNAL_ENTITY_HANDLING && !context.failure;
+        }
+    } catch (...) {
+        if (!context.failure) context.failure = std::current_exception();
+    }
+    // A missing entity file is no error; a failing handler or a runaway include is.
+    return context.failure || tooDeep ? XML_STATUS_ERROR : XML_STATUS_OK;
+}
+
+void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText) {
+    XML_SetUserData(parser, &context);
+    XML_UseParserAsHandlerArg(parser);
+    XML_SetElementHandler(parser, onStartElement, onEndElement);
+    XML_SetExternalEntityRefHandler(parser, onExternalEntity);
+    XML_SetUnknownEncodingHandler(parser, onUnknownEncoding, &context);
+    if (deliverText) XML_SetCharacterDataHandler(parser, onCharacterData);
+}
+
+bool readOperatingSystemFile(const std::wstring& path, std::vector<char>& bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(os::toUtf8(path).c_str(), "rb"), std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    long size = std::ftell(file.get());
+    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+}
+
+bool readVirtualFile(const std::wstring& path, std::vector<char>& bytes) {
+    gfvfsFile* opened = nullptr;
+    try {
+        opened = gfvfsOpenFile(path, "rb");
+    } catch (const Exception&) {
+        return false;  // a missing or corrupt entry reads as no file
+    }
+    std::unique_ptr<gfvfsFile, int (*)(void*)> file(opened, gfvfsClose);
+    if (!file || file->seek(0, SEEK_END) != 0) return false;
+    long size = file->tell();
+    if (size <= 0 || file->seek(0, SEEK_SET) != 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    return file->read(bytes.data(), 1, size) == size;
+}
+
+}  // namespace
+
+void xmlParser::startElement(const std::wstring&, const xmlAttributes&) {}
+void xmlParser::endElement(const std::wstring&) {}
+void xmlParser::characterData(const wchar_t*, int) {}
+
+bool readWholeFile(const std::wstring& path, std::vector<char>& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
+    bool read = path.front() == L'/' ? readOperatingSystemFile(path, bytes) : readVirtualFile(path, bytes);
+    if (!read || bytes.size() > static_cast<size_t>(INT32_MAX)) bytes.clear();
+    return !bytes.empty();
+}
+
+bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliverText) {
+    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
+    ParserHandle parser(XML_ParserCreate("UTF-8"));
+    if (!parser) return false;
+    ParseContext context;
+    context.receiver = &receiver;
+    useHandlers(parser.get(), context, deliverText);
+    bool parsed = XML_Parse(parser.get(), bytes, static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
+    parser.reset();
+    if (context.failure) std::rethrow_exception(context.failure);
+    return parsed;
+}
+
+bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText) {
+    std::vector<char> bytes;
+    if (!readWholeFile(path, bytes)) return false;
+    return parseBuffer(bytes.data(), bytes.size(), receiver, deliverText);
+}
+
+}  // namespace vek

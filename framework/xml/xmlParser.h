@@ -1,0 +1,41 @@
+// The receiver of one XML parse over expat: element starts with their attributes, element ends,
+// and character data when asked for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "xmlAttributes.h"
+#include "xmlStringTable.h"
+
+namespace vek {
+
+class xmlParser {
+public:
+    virtual ~xmlParser() = default;
+    virtual void startElement(const std::wstring& name, const xmlAttributes& attributes);
+    virtual void endElement(const std::wstring& name);
+    virtual void characterData(const wchar_t* text, int length);
+
+    // Placed into every attribute list this receiver is handed.
+    void setStringTable(xmlStringTable* table) { stringTable = table; }
+    xmlStringTable* getStringTable() const { return stringTable; }
+    // The current chunk of character data.
+    std::wstring& getTextBuffer() { return text; }
+
+private:
+    std::wstring text;
+    xmlStringTable* stringTable = nullptr;
+};
+
+// Reads the file whole and parses it into the receiver; false for an empty path, a missing,
+// unreadable or empty file, or a malformed document. A path beginning with "/" is a file of
+// the operating system, any other goes through the virtual file system. Exceptions raised by
+// the receiver's handlers (and "unknown encoding") leave after the parser has been freed.
+bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText);
+// The same over bytes already in memory.
+bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliverText);
+// The whole content of a file by the rule above; false when there is nothing to parse.
+bool readWholeFile(const std::wstring& path, std::vector<char>& bytes);
+
+}  // namespace vek

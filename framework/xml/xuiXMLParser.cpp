@@ -1,0 +1,246 @@
+#include "xuiXMLParser.h"
+
+#include <climits>
+#include <cwchar>
+#include <cwctype>
+
+#include "xuiContainer.h"
+#include "xuiDocument.h"
+#include "xuiGroup.h"
+#include "xuiNode.h"
+
+namespace vek {
+
+namespace {
+
+constexpr size_t kMaxFlagTokenChars = 10;
+
+struct QualifiedName {
+    std::wstring prefix;
+    std::wstring localName;
+};
+
+QualifiedName split(const std::wstring& name) {
+    size_t colon = name.find(L':');
+    if (colon == std::wstring::npos) return {std::wstring(), name};
+    return {name.substr(0, colon), name.substr(colon + 1)};
+}
+
+bool isFlagSpace(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
+
+}  // namespace
+
+xuiXMLParser::~xuiXMLParser() { discardAll(); }
+
+void xuiXMLParser::registerExtension(xuiXMLExtension* set) {
+    if (!set) return;
+    ownedSets.emplace_back(set);
+    sets[set->getPrefix()] = set;
+    basePrefixes[set->getPrefix()] = set->getBasePrefix();
+}
+
+xuiXMLExtension* xuiXMLParser::findSet(const std::wstring& prefix) const {
+    auto found = sets.find(prefix);
+    return found == sets.end() ? nullptr : found->second;
+}
+
+xuiNode* xuiXMLParser::createNode(const std::wstring& prefix, const std::wstring& localName) {
+    xuiXMLExtension* set = findSet(prefix);
+    return set ? set->createNode(localName) : nullptr;
+}
+
+int xuiXMLParser::getElementKind(const std::wstring& prefix, const std::wstring& localName) {
+    xuiXMLExtension* set = findSet(prefix);
+    return set ? set->getElementKind(prefix, localName) : 0;
+}
+
+void xuiXMLParser::startElement(const std::wstring& name, const xmlAttributes& attributes) {
+    xuiNode* parent = openParents.empty() ? nullptr : openParents.back();
+    QualifiedName qualified = split(name);
+    xuiNode* node = createNode(qualified.prefix, qualified.localName);
+    openElements.push_back(node);
+    if (!node) return;
+    createdIndex[node] = created.size();
+    created.push_back({node, false});
+    stored[node] = {attributes, name};
+    initNode(qualified.prefix, parent, node, attributes);
+}
+
+void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
+    auto* container = parent->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(parent) : nullptr;
+    auto* group = parent->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(parent) : nullptr;
+    bool joins = false;
+    if (container) {
+        if (node->isA(xuiKindControl) || node->isA(xuiKindContainer)) {
+            container->addChild(node);
+            joins = true;
+        }
+    } else if (group) {
+        group->addChild(node);
+        joins = true;
+    }
+    if (joins) {
+        created[createdIndex[node]].inChildList = true;
+        return;
+    }
+    // Groups and resources inside a container keep the link but join no child list.
+    node->setParent(parent);
+    node->onParentChanged(parent);
+}
+
+void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode* node,
+                            const xmlAttributes& attributes) {
+    if (parent) attach(parent, node);
+    node->setId(getAttribute(attributes, L"id", L""));
+    cache.add(node->getId(), node);
+    if (hasAttribute(attributes, L"flags")) node->setFlags(parseFlags(getAttribute(attributes, L"flags", L"")));
+    auto* container = node->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(node) : nullptr;
+    if (container) {
+        auto isEmpty = [&](const wchar_t* name) { return *getAttribute(attributes, name, L"") == L'\0'; };
+        container->setAutoLayout(isEmpty(L"x"), isEmpty(L"y"), isEmpty(L"w"), isEmpty(L"h"));
+        openParents.push_back(node);
+    }
+    if (auto* control = node->isA(xuiKindControl) ? dynamic_cast<xuiControl*>(node) : nullptr) {
+        auto number = [&](const wchar_t* name) { return parseInteger(getAttribute(attributes, name, L"")); };
+        control->setBounds(number(L"x"), number(L"y"), number(L"w"), number(L"h"), true);
+        if (hasAttribute(attributes, L"clip"))
+            control->setClip(std::wstring(getAttribute(attributes, L"clip", L"")) == L"true");
+    }
+    if (!container && node->isA(xuiKindGroup)) openParents.push_back(node);
+    applyAttributeChain(findSet(prefix), parent, node, attributes, 0);
+}
+
+void xuiXMLParser::applyAttributeChain(xuiXMLExtension* set, xuiNode* parent, xuiNode* node,
+                                       const xmlAttributes& attributes, int pass, size_t depth) {
+    // A chain longer than the registered sets can only be a set naming itself as its base.
+    if (!set || depth > ownedSets.size()) return;
+    if (!set->getPrefix().empty() || !set->getBasePrefix().empty()) {
+        auto base = basePrefixes.find(set->getPrefix());
+        if (base != basePrefixes.end())
+            applyAttributeChain(findSet(base->second), parent, node, attributes, pass, depth + 1);
+    }
+    set->applyAttributes(parent, node, attributes, &cache, pass);
+}
+
+void xuiXMLParser::endElement(const std::wstring&) {
+    if (openElements.empty()) return;
+    xuiNode* node = openElements.back();
+    openElements.pop_back();
+    if (!node) return;
+    bool isDocument = node->isA(xuiKindDocument);
+    if ((isDocument || node->isA(xuiKindGroup) || node->isA(xuiKindContainer)) && !openParents.empty())
+        openParents.pop_back();
+    // Only the outermost document is finished; a nested one is part of it.
+    if (isDocument && openParents.empty()) {
+        root = dynamic_cast<xuiDocument*>(node);
+        if (root) finishDocument(root);
+    }
+}
+
+void xuiXMLParser::finishDocument(xuiDocument* document) {
+    std::vector<xuiNode*> pending{document};
+    while (!pending.empty()) {
+        xuiNode* node = pending.back();
+        pending.pop_back();
+        applyStoredAttributes(node);
+        const std::vector<xuiNode*>* children = nullptr;
+        if (auto* container = node->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(node) : nullptr)
+            children = &container->getChildren();
+        else if (auto* group = node->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(node) : nullptr)
+            children = &group->getChildren();
+        if (children) pending.insert(pending.end(), children->rbegin(), children->rend());
+    }
+    stored.clear();
+}
+
+void xuiXMLParser::applyStoredAttributes(xuiNode* node) {
+    auto found = stored.find(node);
+    if (found == stored.end()) {
+        // A node made by a constructor or a reader: the framework's reader sees no attributes.
+        xmlAttributes none(getStringTable());
+        applyAttributeChain(findSet(L""), node->getParent(), node, none, 1);
+        return;
+    }
+    applyAttributeChain(findSet(split(found->second.qualifiedName).prefix), node->getParent(), node,
+                        found->second.attributes, 1);
+}
+
+template <typename Parse>
+xuiDocument* xuiXMLParser::load(Parse&& parse) {
+    discardAll();
+    bool parsed = false;
+    try {
+        parsed = parse();
+    } catch (...) {
+        discardAll();
+        throw;
+    }
+    if (!parsed || !root) {
+        discardAll();
+        return nullptr;
+    }
+    xuiDocument* document = root;
+    keepResult(document);
+    return document;
+}
+
+xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
+    if (path.empty()) return nullptr;
+    return load([&] { return parseFile(path, *this, false); });
+}
+
+xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size) {
+    return load([&] { return parseBuffer(bytes, size, *this, false); });
+}
+
+void xuiXMLParser::keepResult(xuiDocument* document) {
+    // Every node the load made is in a child list or becomes the document's own.
+    for (const auto& made : created)
+        if (!made.inChildList && made.node != document) document->adoptNode(made.node);
+    created.clear();
+    resetState();
+}
+
+void xuiXMLParser::discardAll() {
+    // Nodes in a child list go with their owner; the others are the roots of what was made.
+    for (const auto& made : created)
+        if (!made.inChildList) delete made.node;
+    created.clear();
+    resetState();
+}
+
+void xuiXMLParser::resetState() {
+    root = nullptr;
+    openParents.clear();
+    openElements.clear();
+    stored.clear();
+    createdIndex.clear();
+    cache.clear();
+}
+
+int xuiXMLParser::parseFlags(const std::wstring& value) {
+    int flags = 0;
+    size_t i = 0;
+    while (i < value.size()) {
+        while (i < value.size() && isFlagSpace(value[i])) ++i;
+        size_t start = i;
+        while (i < value.size() && !isFlagSpace(value[i]) && i - start < kMaxFlagTokenChars) ++i;
+        std::wstring token = value.substr(start, i - start);
+        if (token == L"traverse") flags |= xuiFlagTraverse;
+        else if (token == L"update") flags |= xuiFlagUpdate;
+        else if (token == L"render") flags |= xuiFlagRender;
+        else if (token == L"events") flags |= xuiFlagEvents;
+        while (i < value.size() && (isFlagSpace(value[i]) || value[i] == L',')) ++i;
+    }
+    return flags;
+}
+
+int xuiXMLParser::parseInteger(const wchar_t* value) {
+    if (!value) return 0;
+    long number = std::wcstol(value, nullptr, 10);
+    if (number > INT_MAX) return INT_MAX;
+    if (number < INT_MIN) return INT_MIN;
+    return static_cast<int>(number);
+}
+
+}  // namespace vek

@@ -1,0 +1,85 @@
+// Reads an XML document into a tree of nodes through the registered element sets. Attributes
+// are applied twice: at each element's start, and again over the finished tree so that
+// references by id may point forward.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "xmlParser.h"
+#include "xuiXMLExtension.h"
+#include "xuiXMLNodeCache.h"
+
+namespace vek {
+
+class xuiDocument;
+class xuiNode;
+
+class xuiXMLParser : public xmlParser {
+public:
+    xuiXMLParser() = default;
+    xuiXMLParser(const xuiXMLParser&) = delete;
+    xuiXMLParser& operator=(const xuiXMLParser&) = delete;
+    ~xuiXMLParser() override;
+
+    // Takes ownership; a later set with the same prefix takes over the lookup.
+    void registerExtension(xuiXMLExtension* set);
+
+    // The document, owned by the caller, or null when the file is missing or malformed or its
+    // outermost element is no document. Exceptions of the element sets pass through; either
+    // way nothing made during a failed load is left behind.
+    xuiDocument* loadDocument(const std::wstring& path);
+    xuiDocument* loadDocumentFromMemory(const char* bytes, size_t size);
+
+    void startElement(const std::wstring& name, const xmlAttributes& attributes) override;
+    void endElement(const std::wstring& name) override;
+
+    virtual xuiNode* createNode(const std::wstring& prefix, const std::wstring& localName);
+    virtual void initNode(const std::wstring& prefix, xuiNode* parent, xuiNode* node, const xmlAttributes& attributes);
+    virtual int getElementKind(const std::wstring& prefix, const std::wstring& localName);
+
+    xuiXMLNodeCache* getNodeCache() { return &cache; }
+
+    // The flag word of a "flags" value: the words traverse, update, render and events.
+    static int parseFlags(const std::wstring& value);
+    // A decimal number as the C library reads one; 0 for anything else.
+    static int parseInteger(const wchar_t* value);
+
+private:
+    struct StoredAttributes {
+        xmlAttributes attributes;
+        std::wstring qualifiedName;
+    };
+    struct CreatedNode {
+        xuiNode* node;
+        bool inChildList;
+    };
+
+    template <typename Parse>
+    xuiDocument* load(Parse&& parse);
+    xuiXMLExtension* findSet(const std::wstring& prefix) const;
+    void attach(xuiNode* parent, xuiNode* node);
+    void applyAttributeChain(xuiXMLExtension* set, xuiNode* parent, xuiNode* node, const xmlAttributes& attributes,
+                             int pass, size_t depth = 0);
+    void finishDocument(xuiDocument* document);
+    void applyStoredAttributes(xuiNode* node);
+    void keepResult(xuiDocument* document);
+    void discardAll();
+    void resetState();
+
+    xuiDocument* root = nullptr;
+    std::vector<xuiNode*> openParents;
+    std::vector<xuiNode*> openElements;  // the node of every open element, null for skipped ones
+    xuiXMLNodeCache cache;
+    std::map<std::wstring, std::wstring> basePrefixes;
+    std::map<std::wstring, xuiXMLExtension*> sets;
+    std::vector<std::unique_ptr<xuiXMLExtension>> ownedSets;
+    std::unordered_map<xuiNode*, StoredAttributes> stored;
+    std::vector<CreatedNode> created;
+    std::unordered_map<xuiNode*, size_t> createdIndex;
+};
+
+}  // namespace vek

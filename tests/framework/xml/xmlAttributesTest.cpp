@@ -1,0 +1,54 @@
+#include "xmlAttributes.h"
+
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+TEST(xmlAttributes, AtSignValuesResolveThroughTheTable) {
+    xmlStringTable table;
+    table.set(L"title", L"Vellmarsh");
+    table.set(L"@x", L"at key");
+    table.set(L"", L"empty key");
+    xmlAttributes list(&table);
+    for (const wchar_t* value : {L"@title", L"@missing", L"@@x", L"@", L"plain", L"a@title"})
+        list.add(value, value);
+    struct Case {
+        const wchar_t *name, *withTable, *withoutTable;
+    } cases[] = {
+        {L"@title", L"Vellmarsh", L"@title"}, {L"@missing", L"@missing", L"@missing"},
+        {L"@@x", L"at key", L"@@x"},          {L"@", L"empty key", L"@"},
+        {L"plain", L"plain", L"plain"},       {L"a@title", L"a@title", L"a@title"},
+    };
+    for (const auto& c : cases) {
+        list.setStringTable(&table);
+        EXPECT_STREQ(getAttribute(list, c.name, L"default"), c.withTable) << c.name;
+        list.setStringTable(nullptr);
+        EXPECT_STREQ(getAttribute(list, c.name, L"default"), c.withoutTable) << c.name;
+    }
+    list.setStringTable(&table);
+    EXPECT_STREQ(getAttribute(list, L"absent", L"@title"), L"@title");  // the default is never resolved
+    EXPECT_EQ(getAttribute(list, L"absent", nullptr), nullptr);
+}
+
+TEST(xmlAttributes, NamesAndCopies) {
+    xmlStringTable table;
+    xmlAttributes list(&table);
+    list.add(L"id", L"first");
+    list.add(L"ID", L"upper");
+    list.add(L"id", L"second");
+    EXPECT_STREQ(getAttribute(list, L"id", L""), L"first");
+    EXPECT_STREQ(getAttribute(list, L"ID", L""), L"upper");
+    EXPECT_TRUE(hasAttribute(list, L"ID"));
+    EXPECT_FALSE(hasAttribute(list, L"Id"));
+    EXPECT_EQ(list.getName(-1), L"");
+    EXPECT_EQ(list.getName(3), L"");
+    EXPECT_EQ(list.getValue(2), L"second");
+    xmlAttributes copy = list;
+    list.add(L"later", L"x");
+    EXPECT_EQ(copy.count(), 3);
+    EXPECT_EQ(copy.getStringTable(), &table);
+}
+
+}  // namespace
+}  // namespace vek
