@@ -2,20 +2,23 @@
 
 namespace vek {
 
-std::unique_ptr<os::CriticalSection>& xuiAudioLock::instance() {
-    static std::unique_ptr<os::CriticalSection> lock;
+os::CriticalSection*& xuiAudioLock::instance() {
+    static os::CriticalSection* lock = nullptr;
     return lock;
 }
 
 void xuiAudioLock::create() {
-    if (!instance()) instance() = std::make_unique<os::CriticalSection>();
+    if (!instance()) instance() = new os::CriticalSection();
 }
 
-void xuiAudioLock::destroy() { instance().reset(); }
+void xuiAudioLock::destroy() {
+    delete instance();
+    instance() = nullptr;
+}
 
 bool xuiAudioLock::exists() { return instance() != nullptr; }
 
-xuiAudioLock::Guard::Guard() : held(instance().get()) {
+xuiAudioLock::Guard::Guard() : held(instance()) {
     if (held) held->enter();
 }
 

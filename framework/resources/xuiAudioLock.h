@@ -2,8 +2,6 @@
 // layer's thread, and the game thread holds it while it changes track state or a callback slot.
 #pragma once
 
-#include <memory>
-
 #include "CriticalSection.h"
 
 namespace vek {
@@ -30,7 +28,8 @@ public:
     };
 
 private:
-    static std::unique_ptr<os::CriticalSection>& instance();
+    // A plain pointer, so that it is still readable during static destruction.
+    static os::CriticalSection*& instance();
 };
 
 }  // namespace vek

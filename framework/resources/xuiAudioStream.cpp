@@ -15,10 +15,11 @@ namespace {
 constexpr float kMillisecondsPerSecond = 1000.0f;
 constexpr uint32_t kLongestSlideMs = 24 * 60 * 60 * 1000;
 
-// Open streams by their layer handle; read and changed only under the audio lock.
+// Open streams by their layer handle; read and changed only under the audio lock. Never
+// destroyed: streams of documents owned by static objects close during static destruction.
 std::unordered_map<audio::Handle, xuiAudioStream*>& openStreams() {
-    static std::unordered_map<audio::Handle, xuiAudioStream*> streams;
-    return streams;
+    static auto* streams = new std::unordered_map<audio::Handle, xuiAudioStream*>();
+    return *streams;
 }
 
 int toVolume(float v) {

@@ -3,8 +3,10 @@
 namespace vek::audio {
 
 AudioEngine& engine() {
-    static AudioEngine instance;
-    return instance;
+    // Never destroyed: sounds owned by static objects are freed during static destruction,
+    // after the program has stopped the engine.
+    static auto* instance = new AudioEngine();
+    return *instance;
 }
 
 Device startWithFallback(int frequency) {

@@ -164,5 +164,16 @@ TEST_F(xuiAudioStreamTest, GameThreadHoldingTheLockWhileCallbacksArriveDoesNotDe
     EXPECT_FALSE(stream.hasCallback());
 }
 
+TEST_F(xuiAudioStreamTest, StreamOutlivingTheLayerAndTheLockClosesQuietly) {
+    // As at exit: documents owned by static objects are destroyed after the teardown.
+    auto stream = std::make_unique<xuiAudioStream>();
+    stream->open(L"a.wav");
+    stream->slideVolume(countCall, 0, 1, nullptr);
+    audio::stop();
+    xuiAudioLock::destroy();
+    stream->play(0, 1, 1);
+    stream.reset();
+}
+
 }  // namespace
 }  // namespace vek
