@@ -11,6 +11,7 @@
 #include "vekApplication.h"
 #include "vekProcessorException.h"
 #include "vekVersion.h"
+#include "xuiAudioSystem.h"
 #include "xuiEvent.h"
 
 namespace vek {
@@ -108,13 +109,15 @@ bool vekShell::openDisplay() {
     return true;
 }
 
+// The default device, else no sound; nothing is reported either way.
 void vekShell::startAudio() {
-    // The audio layer starts here (default device, else no sound) and the audio lock is made.
+    xuiAudioSystem::start(kMusicVolume, kSoundVolume);
     audioStarted = true;
 }
 
+// The layer stops first: a slide-end notification still running may be waiting for the lock.
 void vekShell::stopAudio() {
-    // The audio lock is deleted and the audio layer freed here.
+    xuiAudioSystem::stop();
     audioStarted = false;
 }
 
