@@ -12,6 +12,7 @@
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
+#include "xuiAudioStream.h"
 #include "xuiCursorShape.h"
 #include "xuiDocument.h"
 #include "xuiFont.h"
@@ -20,6 +21,9 @@
 #include "xuiImage.h"
 #include "xuiKern.h"
 #include "xuiLabel.h"
+#include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
+#include "xuiSFX.h"
 #include "xuiSlider.h"
 #include "xuiTexture.h"
 #include "xuiUse.h"
@@ -72,6 +76,10 @@ xuiFont* font(xuiXMLNodeCache* cache, const xmlAttributes& a, const wchar_t* nam
     return reference<xuiFont>(cache, a, name, xuiKindFont);
 }
 
+xuiSFX* sound(xuiXMLNodeCache* cache, const xmlAttributes& a, const wchar_t* name) {
+    return reference<xuiSFX>(cache, a, name, xuiKindSFX);
+}
+
 int widthOf(const xuiTexture* t) { return t ? t->getWidth() : 0; }
 int heightOf(const xuiTexture* t) { return t ? t->getHeight() : 0; }
 
@@ -102,6 +110,7 @@ xuicmnXMLExtension::xuicmnXMLExtension() : xuiXMLExtension(L"", L"") {}
 
 xuiNode* xuicmnXMLExtension::createNode(const std::wstring& name) {
     if (name == L"xui") return new xuiDocument;
+    if (name == L"audiostream") return asResource(new xuiAudioStream);
     if (name == L"container") return new xuiContainer;
     if (name == L"cursor") return new xuiCursor;
     if (name == L"cursorshape") return new xuiCursorShape;
@@ -116,6 +125,9 @@ xuiNode* xuicmnXMLExtension::createNode(const std::wstring& name) {
     if (name == L"label") return new xuiLabel;
     if (name == L"slider") return new xuiSlider;
     if (name == L"font") return asResource(new xuiFont);
+    if (name == L"musicplayer") return asResource(new xuiMusicPlayer);
+    if (name == L"musictrack") return asResource(new xuiMusicTrack);
+    if (name == L"sfx") return asResource(new xuiSFX);
     if (name == L"texture") return asResource(new xuiTexture);
     if (name == L"use") return new xuiUse;
     return nullptr;
@@ -197,7 +209,9 @@ void xuicmnXMLExtension::applySizeRule(xuiControl* control, const xmlAttributes&
     control->setBounds(b.x, b.y, hasW ? b.w : pictureW, hasH ? b.h : pictureH, true);
 }
 
-void xuicmnXMLExtension::readAudioStream(xuiNode*, const xmlAttributes&) {}
+void xuicmnXMLExtension::readAudioStream(xuiNode* node, const xmlAttributes& a) {
+    if (auto* stream = dynamic_cast<xuiAudioStream*>(node)) stream->open(text(a, L"uri"));
+}
 
 void xuicmnXMLExtension::readButton(xuiButton* button, const xmlAttributes& a,
                                     xuiXMLNodeCache* cache) {
@@ -208,6 +222,8 @@ void xuicmnXMLExtension::readButton(xuiButton* button, const xmlAttributes& a,
     button->setStateTexture(xuiButtonHoverAlternate, hover);
     button->setStateTexture(xuiButtonPushed, texture(cache, a, L"texpushed"));
     button->setStateTexture(xuiButtonDisabled, texture(cache, a, L"texdisabled"));
+    button->setSound(xuiButton::kClickSound, sound(cache, a, L"sfx"));
+    button->setSound(xuiButton::kRolloverSound, sound(cache, a, L"sfxrollover"));
     button->setCaption(text(a, L"caption"));
     button->setDefaultFont(font(cache, a, L"font"));
     button->setStateFont(xuiButtonNormal, font(cache, a, L"fontnormal"));
@@ -235,6 +251,8 @@ void xuicmnXMLExtension::readCheckbox(xuiCheckbox* box, const xmlAttributes& a,
     box->setStateTexture(xuiCheckboxOn, texture(cache, a, L"texon"));
     box->setStateTexture(xuiCheckboxOffHover, texture(cache, a, L"texoffover"));
     box->setStateTexture(xuiCheckboxOnHover, texture(cache, a, L"texonover"));
+    box->setClickSound(sound(cache, a, L"sfx"));
+    box->setSwitchOnSound(sound(cache, a, L"sfxon"));
     box->setStateOffset(xuiCheckboxOn, integer(a, L"onoffsetx"), integer(a, L"onoffsety"));
     box->setStateOffset(xuiCheckboxOff, integer(a, L"offoffsetx"), integer(a, L"offoffsety"));
     Size size = largestOf({box->getStateTexture(0), box->getStateTexture(1),
@@ -348,6 +366,7 @@ void xuicmnXMLExtension::readSlider(xuiSlider* slider, const xmlAttributes& a,
     slider->setKnobTexture(xuiSlider::kKnobDragging, texture(cache, a, L"texnobtrack"));
     slider->setKnobTexture(xuiSlider::kKnobHover, texture(cache, a, L"texnobover"));
     slider->setValue(integer(a, L"value"));
+    slider->setClickSound(sound(cache, a, L"clicknobsfx"));
     slider->setKnobOffset(integer(a, L"noboffsetx"), integer(a, L"noboffsety"));
     slider->setBackOffset(integer(a, L"backoffsetx"), integer(a, L"backoffsety"));
     Size size = largestOf({slider->getBackTexture(), slider->getKnobTexture(xuiSlider::kKnobNormal)});
@@ -364,11 +383,31 @@ void xuicmnXMLExtension::readFont(xuiFont* target, const xmlAttributes& a,
     if (has(a, L"uri")) target->loadFromDocument(text(a, L"uri"));
 }
 
-void xuicmnXMLExtension::readMusicPlayer(xuiNode*, const xmlAttributes&) {}
+void xuicmnXMLExtension::readMusicPlayer(xuiNode* node, const xmlAttributes& a) {
+    auto* player = dynamic_cast<xuiMusicPlayer*>(node);
+    if (!player) return;
+    player->setCrossFadeInterval(number(a, L"crossfadeinterval", L"0"));
+    player->setFadeInTime(number(a, L"fadeininterval", L"0"));
+    player->setFadeOutTime(number(a, L"fadeoutinterval", L"0"));
+    currentMusicPlayer = player;
+}
 
-void xuicmnXMLExtension::readMusicTrack(xuiNode*, const xmlAttributes&, xuiXMLNodeCache*) {}
+void xuicmnXMLExtension::readMusicTrack(xuiNode* node, const xmlAttributes& a,
+                                        xuiXMLNodeCache* cache) {
+    auto* track = dynamic_cast<xuiMusicTrack*>(node);
+    if (!track) return;
+    track->setName(text(a, L"name"));
+    track->setAudioStream(reference<xuiAudioStream>(cache, a, L"audiostream", xuiKindAudioStream));
+    if (currentMusicPlayer) currentMusicPlayer->addTrack(track);
+}
 
-void xuicmnXMLExtension::readSound(xuiNode*, const xmlAttributes&) {}
+void xuicmnXMLExtension::readSound(xuiNode* node, const xmlAttributes& a) {
+    auto* effect = dynamic_cast<xuiSFX*>(node);
+    if (!effect) return;
+    effect->changeFlags(xuiFlagEvents, false);
+    effect->setLoop(text(a, L"loop") == L"true" ? 1 : 0);
+    effect->load(text(a, L"uri"));
+}
 
 void xuicmnXMLExtension::readTexture(xuiNode* node, const xmlAttributes& a) {
     auto* picture = dynamic_cast<xuiTexture*>(node);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../resources/audioResourceFixture.h"
 #include "drawingFixture.h"
+#include "xuiSFX.h"
 #include "xuiButton.h"
 #include "xuiCharInfo.h"
 #include "xuiEvent.h"
@@ -157,6 +159,25 @@ TEST(ButtonState, IndexedSettersIgnoreIndicesPastTheStates) {
     button.setStateOffset(-1, 3, 3);
     EXPECT_EQ(button.getStateTexture(5), nullptr);
     EXPECT_EQ(button.getStateOffset(-1), (xuiPoint{}));
+}
+
+class ButtonSounds : public test::AudioResourceTest {};
+
+TEST_F(ButtonSounds, EnteringPlaysTheRolloverAndPressingTheClick) {
+    xuiSFX click, rollover;
+    click.load(L"click.wav");
+    rollover.load(L"a.wav");
+    xuiButton button;
+    button.setBounds(0, 0, 50, 20, false);
+    button.setSound(xuiButton::kClickSound, &click);
+    button.setSound(xuiButton::kRolloverSound, &rollover);
+    xuiEvent enter = pointerEvent(Pointer::Motion, 5, 5);
+    button.handleEvent(&enter);
+    EXPECT_NE(rollover.getChannel(), 0u);
+    EXPECT_EQ(click.getChannel(), 0u);
+    xuiEvent press = pointerEvent(Pointer::Down, 5, 5);
+    button.handleEvent(&press);
+    EXPECT_EQ(state(click.getChannel()), audio::ChannelState::Playing);
 }
 
 class ButtonDrawing : public test::DrawingTest {

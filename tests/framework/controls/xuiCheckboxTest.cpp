@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../resources/audioResourceFixture.h"
 #include "drawingFixture.h"
+#include "xuiSFX.h"
 #include "xuiCheckbox.h"
 #include "xuiEvent.h"
 
@@ -85,6 +87,40 @@ TEST(CheckboxHitArea, EmptyAreaNeverHits) {
     xuiEvent ev = pressAt(5, 5);
     EXPECT_FALSE(box.handleEvent(&ev));
     EXPECT_EQ(box.getState(), xuiCheckboxOff);
+}
+
+class CheckboxSounds : public test::AudioResourceTest {
+protected:
+    void SetUp() override {
+        AudioResourceTest::SetUp();
+        click.load(L"click.wav");
+        switchOn.load(L"a.wav");
+        box.setBounds(0, 0, 20, 20, true);
+        box.setClickSound(&click);
+        box.setSwitchOnSound(&switchOn);
+    }
+    bool playing(const xuiSFX& sound) const {
+        return sound.getChannel() != 0 && state(sound.getChannel()) == audio::ChannelState::Playing;
+    }
+    xuiSFX click, switchOn;
+    xuiCheckbox box;
+};
+
+TEST_F(CheckboxSounds, SwitchingOnPlaysBothSoundsAndOffOnlyTheClick) {
+    xuiEvent hover = motionAt(5, 5), press = pressAt(5, 5);
+    box.handleEvent(&hover);
+    EXPECT_FALSE(playing(click));
+    box.handleEvent(&press);
+    EXPECT_EQ(box.getState(), xuiCheckboxOn);
+    EXPECT_TRUE(playing(switchOn));
+    EXPECT_TRUE(playing(click));
+
+    switchOn.stop();
+    click.stop();
+    box.handleEvent(&press);
+    EXPECT_EQ(box.getState(), xuiCheckboxOff);
+    EXPECT_FALSE(playing(switchOn));
+    EXPECT_TRUE(playing(click));
 }
 
 class CheckboxDrawing : public test::DrawingTest {};

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "../resources/audioResourceFixture.h"
 #include "drawingFixture.h"
+#include "xuiSFX.h"
 #include "xuiEvent.h"
 #include "xuiSlider.h"
 
@@ -176,6 +178,21 @@ TEST(SliderEvents, KnobLooksFollowThePointer) {
     // Grabbed 4 pixels into the knob and moved to 250: the knob's left edge is at 246.
     EXPECT_EQ(rig.slider.getKnobX(), 146);
     EXPECT_EQ(rig.slider.getValue(), 73);
+}
+
+class SliderSounds : public test::AudioResourceTest {};
+
+TEST_F(SliderSounds, GrabbingTheKnobPlaysTheClick) {
+    xuiSFX click;
+    click.load(L"click.wav");
+    SliderRig rig(0, 100);
+    rig.slider.setClickSound(&click);
+    xuiEvent offKnob = pointer(xuiMouseButtonDown, 250, 55);
+    rig.slider.handleEvent(&offKnob);
+    EXPECT_EQ(click.getChannel(), 0u);
+    xuiEvent onKnob = pointer(xuiMouseButtonDown, 102, 55);
+    rig.slider.handleEvent(&onKnob);
+    EXPECT_EQ(state(click.getChannel()), audio::ChannelState::Playing);
 }
 
 class SliderDrawing : public test::DrawingTest {};

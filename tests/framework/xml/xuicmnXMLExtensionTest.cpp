@@ -6,11 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "SoundEncoder.h"
+#include "SoundSynth.h"
+#include "audio.h"
 #include "gf.h"
 #include "gfvfs.h"
+#include "gfvfsArchiveWriter.h"
 #include "testPaths.h"
 #include "xuiButton.h"
 #include "xuiCharInfo.h"
+#include "xuiAudioLock.h"
+#include "xuiAudioStream.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -22,6 +28,9 @@
 #include "xuiImage.h"
 #include "xuiKern.h"
 #include "xuiLabel.h"
+#include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
+#include "xuiSFX.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiSlider.h"
 #include "xuiTexture.h"
@@ -45,7 +54,9 @@ TEST(CommonElementNames, CreateTheirClasses) {
                  {L"image", xuiKindImage},           {L"charinfo", xuiKindCharInfo},
                  {L"kerninfo", xuiKindKern},         {L"label", xuiKindLabel},
                  {L"slider", xuiKindSlider},         {L"font", xuiKindFont},
-                 {L"texture", xuiKindTexture},       {L"use", xuiKindUse}};
+                 {L"texture", xuiKindTexture},       {L"use", xuiKindUse},
+                 {L"audiostream", xuiKindAudioStream}, {L"musicplayer", xuiKindMusicPlayer},
+                 {L"musictrack", xuiKindMusicTrack}, {L"sfx", xuiKindSFX}};
     xuicmnXMLExtension set;
     for (const Case& c : cases) {
         std::unique_ptr<xuiNode> node(set.createNode(c.name));
@@ -58,7 +69,8 @@ TEST(CommonElementNames, CreateTheirClasses) {
 
 TEST(CommonElementNames, ResourcesAreNeitherUpdatedDrawnNorOfferedEvents) {
     xuicmnXMLExtension set;
-    for (const wchar_t* name : {L"font", L"texture"}) {
+    for (const wchar_t* name :
+         {L"font", L"texture", L"audiostream", L"musicplayer", L"musictrack", L"sfx"}) {
         std::unique_ptr<xuiNode> node(set.createNode(name));
         EXPECT_EQ(node->getFlags(), xuiFlagTraverse) << name;
     }
@@ -100,6 +112,9 @@ protected:
                     {L"back", 200, 10},   {L"knob", 10, 16},      {L"knobOver", 10, 16},
                     {L"knobTrack", 12, 16}, {L"pointer", 8, 8},   {L"glyphs", 20, 16}};
         for (const Picture& p : made) writePicture(p.name, p.w, p.h);
+        writeSounds();
+        xuiAudioLock::create();
+        ASSERT_TRUE(audio::engine().start(audio::Device::None, 44100, audio::Clock::Hand));
 
         xuiXMLParser loader;
         loader.registerExtension(new xuicmnXMLExtension);
@@ -109,6 +124,9 @@ protected:
 
     void TearDown() override {
         document.reset();
+        audio::stop();
+        xuiAudioLock::destroy();
+        gfvfsUnmount(L"elementsounds");
         gfvfsUnmount(L"elements");
         gfvfsUnmount(L"elementpics");
         fs::remove_all(pictures);
@@ -127,6 +145,16 @@ protected:
         gfSDLFreeTexture(t);
     }
 
+    // Sounds play only from archive entries.
+    void writeSounds() {
+        auto tone = sounds::SoundEncoder::wav(sounds::SoundSynth::tone(440, 0.2f, 1, 22050, 0.5f));
+        gfvfsArchiveWriter archive;
+        archive.add(L"theme.wav", tone);
+        archive.add(L"click.wav", tone);
+        ASSERT_TRUE(archive.write((pictures / "sounds.z").string()));
+        gfvfsMountArchive(L"elementsounds", (pictures / "sounds.z").wstring());
+    }
+
     template <class T>
     T* find(int kind, const wchar_t* id) {
         T* node = dynamic_cast<T*>(xuiNodeSearchTraversal::findById(document.get(), kind, id));
@@ -134,6 +162,7 @@ protected:
         return node;
     }
     xuiTexture* texture(const wchar_t* id) { return find<xuiTexture>(xuiKindTexture, id); }
+    xuiSFX* sfx(const wchar_t* id) { return find<xuiSFX>(xuiKindSFX, id); }
     xuiFont* font(const wchar_t* id) { return find<xuiFont>(xuiKindFont, id); }
 
     fs::path pictures;
@@ -299,6 +328,8 @@ TEST_F(CommonElementDocument, ButtonsTakeTexturesFontsOffsetsAndSize) {
     EXPECT_EQ(button->getStateOffset(xuiButtonNormal), (xuiPoint{0, 0}));
     EXPECT_FLOAT_EQ(button->getTextAlpha(), 0.75f);
     EXPECT_EQ(button->getCaptionOffset(), (xuiPoint{-1, 1}));
+    EXPECT_EQ(button->getSound(xuiButton::kClickSound), sfx(L"click"));
+    EXPECT_EQ(button->getSound(xuiButton::kRolloverSound), sfx(L"loopSound"));
     EXPECT_EQ(button->getState(), xuiButtonNormal);
     EXPECT_EQ(button->bounds(), (xuiRect{0, 0, 32, 14}));  // the largest of its textures
     EXPECT_EQ(button->getFlags(), xuiFlagsAll);
@@ -324,6 +355,8 @@ TEST_F(CommonElementDocument, CheckBoxesTakeTexturesOffsetsAndAHitArea) {
     EXPECT_EQ(box->getStateOffset(xuiCheckboxOff), (xuiPoint{3, 4}));
     EXPECT_EQ(box->bounds(), (xuiRect{0, 0, 18, 16}));
     EXPECT_EQ(box->getHitArea(), (xuiRect{-2, -1, 40, 20}));
+    EXPECT_EQ(box->getClickSound(), sfx(L"click"));
+    EXPECT_EQ(box->getSwitchOnSound(), sfx(L"loopSound"));
     EXPECT_TRUE(box->hasFlags(xuiFlagEvents));
 
     auto* bare = find<xuiCheckbox>(xuiKindCheckbox, L"boxNoArea");
@@ -346,10 +379,43 @@ TEST_F(CommonElementDocument, SlidersTakeRangeTexturesOffsetsAndValue) {
     EXPECT_EQ(slider->getKnobOffset(), (xuiPoint{1, -3}));
     EXPECT_EQ(slider->getBackOffset(), (xuiPoint{2, 1}));
     EXPECT_EQ(slider->bounds(), (xuiRect{0, 0, 200, 16}));
+    EXPECT_EQ(slider->getClickSound(), sfx(L"click"));
 
     auto* bare = find<xuiSlider>(xuiKindSlider, L"bare");  // no range: loads, value at 0
     EXPECT_EQ(bare->getMode(), xuiSlider::kSmooth);
     EXPECT_EQ(bare->getValue(), 0);
+}
+
+TEST_F(CommonElementDocument, SoundsStreamsAndMusic) {
+    EXPECT_NE(sfx(L"click")->getSample(), 0u);
+    EXPECT_EQ(sfx(L"click")->getLoop(), 0);
+    EXPECT_EQ(sfx(L"loopSound")->getLoop(), 1);
+    EXPECT_NE(sfx(L"loopSound")->getSample(), 0u);
+    EXPECT_EQ(sfx(L"silent")->getLoop(), 0);
+    EXPECT_EQ(sfx(L"silent")->getSample(), 0u);
+    EXPECT_FALSE(sfx(L"click")->hasFlags(xuiFlagEvents));
+    // Written inside a container it enters no child list, so pass 1 never reads it.
+    EXPECT_EQ(xuiNodeSearchTraversal::findById(document.get(), xuiKindSFX, L"soundInContainer"),
+              nullptr);
+
+    auto* stream = find<xuiAudioStream>(xuiKindAudioStream, L"themeStream");
+    EXPECT_NE(stream->getHandle(), 0u);
+    EXPECT_EQ(find<xuiAudioStream>(xuiKindAudioStream, L"noStream")->getHandle(), 0u);
+
+    auto* player = find<xuiMusicPlayer>(xuiKindMusicPlayer, L"music");
+    EXPECT_EQ(player->getCrossFadeInterval(), 2.5f);
+    EXPECT_EQ(player->getFadeInTime(), 1.5f);
+    EXPECT_EQ(player->getFadeOutTime(), 0.75f);
+    ASSERT_EQ(player->getTrackCount(), 2);  // the track before it joins no player
+    EXPECT_EQ(player->getTrack(0), find<xuiMusicTrack>(xuiKindMusicTrack, L"theme"));
+    EXPECT_EQ(player->getTrack(0)->getName(), L"theme");
+    EXPECT_EQ(player->getTrack(0)->getAudioStream(), stream);
+    EXPECT_EQ(player->getTrack(1)->getAudioStream(), nullptr);  // a sound effect is no stream
+
+    auto* early = find<xuiMusicTrack>(xuiKindMusicTrack, L"earlyTrack");
+    EXPECT_EQ(early->getName(), L"too soon");
+    EXPECT_EQ(early->getAudioStream(), stream);  // references may point forward in pass 1
+    EXPECT_EQ(find<xuiMusicPlayer>(xuiKindMusicPlayer, L"quietPlayer")->getTrackCount(), 0);
 }
 
 TEST_F(CommonElementDocument, UseNodesFindControlsAnywhere) {
