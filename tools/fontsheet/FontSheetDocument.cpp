@@ -2,28 +2,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "os.h"
 
 namespace vek {
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // One character as an attribute value, with the five XML entities.
 std::string attributeText(char32_t c) {
@@ -33,11 +18,7 @@ std::string attributeText(char32_t c) {
         case '>': return "&gt;";
         case '"': return "&quot;";
         case '\'': return "&apos;";
-        default: {
-            std::string s;
-            appendUtf8(s, c);
-            return s;
-        }
+        default: return os::toUtf8(std::wstring(1, static_cast<wchar_t>(c)));
     }
 }
 

@@ -11,11 +11,25 @@
 
 #include "gf.h"
 #include "testPaths.h"
+#include "xuiCharInfo.h"
+#include "xuiEvent.h"
+#include "xuiFont.h"
 #include "xuiRect.h"
 #include "xuiRenderContext.h"
 #include "xuiTexture.h"
 
 namespace vek::test {
+
+// A pointer event at (x, y); held sets the left button's bit of a motion's button state.
+inline xuiEvent pointerEvent(int type, int x, int y, uint8_t button = 1, bool held = false) {
+    xuiEvent ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    ev.button = button;
+    ev.state = held ? 1 : 0;
+    return ev;
+}
 
 class DrawingTest : public ::testing::Test {
 protected:
@@ -55,6 +69,12 @@ protected:
         std::wstring name(path.begin(), path.end());
         gfTexture* picture = gfSDLLoadTexture(name.c_str());
         return picture ? adopt(picture) : nullptr;
+    }
+
+    // Gives font one glyph, "A": a solid white block of the given size.
+    void makeBlockFont(xuiFont& font, int w, int h) {
+        font.setTexture(makeTexture(w, h, 0xFFFFFFFFu));
+        font.addGlyph(xuiCharInfo(L'A', 0, w));
     }
 
     static uint32_t& pixelOf(gfTexture* t, int x, int y) {

@@ -20,29 +20,14 @@ public:
 enum class Pointer { Motion, MotionHeld, Down, Up, RightDown };
 
 xuiEvent pointerEvent(Pointer kind, int x, int y) {
-    xuiEvent ev;
-    ev.x = x;
-    ev.y = y;
     switch (kind) {
-        case Pointer::Motion: ev.type = xuiMouseMotion; break;
-        case Pointer::MotionHeld:
-            ev.type = xuiMouseMotion;
-            ev.state = 1;
-            break;
-        case Pointer::Down:
-            ev.type = xuiMouseButtonDown;
-            ev.button = 1;
-            break;
-        case Pointer::Up:
-            ev.type = xuiMouseButtonUp;
-            ev.button = 1;
-            break;
-        case Pointer::RightDown:
-            ev.type = xuiMouseButtonDown;
-            ev.button = 3;
-            break;
+        case Pointer::Motion: return test::pointerEvent(xuiMouseMotion, x, y, 0);
+        case Pointer::MotionHeld: return test::pointerEvent(xuiMouseMotion, x, y, 0, true);
+        case Pointer::Down: return test::pointerEvent(xuiMouseButtonDown, x, y);
+        case Pointer::Up: return test::pointerEvent(xuiMouseButtonUp, x, y);
+        case Pointer::RightDown: return test::pointerEvent(xuiMouseButtonDown, x, y, 3);
     }
-    return ev;
+    return {};
 }
 
 // The button lies at (10, 20, 100, 40); (10, 20) is inside, (110, 20) just outside.
@@ -182,11 +167,9 @@ TEST_F(ButtonSounds, EnteringPlaysTheRolloverAndPressingTheClick) {
 
 class ButtonDrawing : public test::DrawingTest {
 protected:
-    // A font whose only glyph "A" is a solid white 8 x 16 block.
     void SetUp() override {
         DrawingTest::SetUp();
-        font.setTexture(makeTexture(8, 16, 0xFFFFFFFFu));
-        font.addGlyph(xuiCharInfo(L'A', 0, 8));
+        makeBlockFont(font, 8, 16);
     }
     xuiFont font;
 };

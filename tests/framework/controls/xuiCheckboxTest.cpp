@@ -9,22 +9,8 @@
 namespace vek {
 namespace {
 
-xuiEvent motionAt(int x, int y) {
-    xuiEvent ev;
-    ev.type = xuiMouseMotion;
-    ev.x = x;
-    ev.y = y;
-    return ev;
-}
-
-xuiEvent pressAt(int x, int y) {
-    xuiEvent ev;
-    ev.type = xuiMouseButtonDown;
-    ev.button = 1;
-    ev.x = x;
-    ev.y = y;
-    return ev;
-}
+xuiEvent motionAt(int x, int y) { return test::pointerEvent(xuiMouseMotion, x, y, 0); }
+xuiEvent pressAt(int x, int y) { return test::pointerEvent(xuiMouseButtonDown, x, y); }
 
 struct CheckboxCase {
     int from;

@@ -64,11 +64,9 @@ TEST(LabelCopy, CopiesEveryField) {
 
 class LabelDrawing : public test::DrawingTest {
 protected:
-    // A font whose only glyph "A" is a solid white 8 x 16 block.
     void SetUp() override {
         DrawingTest::SetUp();
-        font.setTexture(makeTexture(8, 16, 0xFFFFFFFFu));
-        font.addGlyph(xuiCharInfo(L'A', 0, 8));
+        makeBlockFont(font, 8, 16);
     }
     xuiFont font;
 };

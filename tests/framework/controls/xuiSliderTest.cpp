@@ -26,14 +26,7 @@ struct SizedPicture {
     gfTexture record{};
 };
 
-xuiEvent pointer(int type, int x, int y, uint8_t button = 1) {
-    xuiEvent ev;
-    ev.type = type;
-    ev.x = x;
-    ev.y = y;
-    ev.button = button;
-    return ev;
-}
+using test::pointerEvent;
 
 // A slider at (100, 50) whose back is 210 wide and knob 10 wide: the knob travels 200 pixels.
 struct SliderRig {
@@ -53,11 +46,11 @@ struct SliderRig {
 
     // Grabs the knob at its left edge and drags that edge to knob position u.
     void dragTo(int u) {
-        xuiEvent down = pointer(xuiMouseButtonDown, 100 + slider.getKnobX(), 55);
+        xuiEvent down = pointerEvent(xuiMouseButtonDown, 100 + slider.getKnobX(), 55);
         ASSERT_TRUE(slider.handleEvent(&down));
-        xuiEvent move = pointer(xuiMouseMotion, 100 + u, 55);
+        xuiEvent move = pointerEvent(xuiMouseMotion, 100 + u, 55);
         EXPECT_TRUE(slider.handleEvent(&move));
-        xuiEvent up = pointer(xuiMouseButtonUp, 100 + u, 55);
+        xuiEvent up = pointerEvent(xuiMouseButtonUp, 100 + u, 55);
         EXPECT_TRUE(slider.handleEvent(&up));
     }
 };
@@ -171,7 +164,7 @@ TEST(SliderEvents, KnobLooksFollowThePointer) {
         {xuiMouseButtonUp, 400, false, xuiSlider::kKnobNormal},
     };
     for (const Step& s : steps) {
-        xuiEvent ev = pointer(s.type, s.x, 55);
+        xuiEvent ev = pointerEvent(s.type, s.x, 55);
         EXPECT_EQ(rig.slider.handleEvent(&ev), s.consumed) << s.type << " at " << s.x;
         EXPECT_EQ(rig.slider.getKnobState(), s.knobState) << s.type << " at " << s.x;
     }
@@ -187,10 +180,10 @@ TEST_F(SliderSounds, GrabbingTheKnobPlaysTheClick) {
     click.load(L"click.wav");
     SliderRig rig(0, 100);
     rig.slider.setClickSound(&click);
-    xuiEvent offKnob = pointer(xuiMouseButtonDown, 250, 55);
+    xuiEvent offKnob = pointerEvent(xuiMouseButtonDown, 250, 55);
     rig.slider.handleEvent(&offKnob);
     EXPECT_EQ(click.getChannel(), 0u);
-    xuiEvent onKnob = pointer(xuiMouseButtonDown, 102, 55);
+    xuiEvent onKnob = pointerEvent(xuiMouseButtonDown, 102, 55);
     rig.slider.handleEvent(&onKnob);
     EXPECT_EQ(state(click.getChannel()), audio::ChannelState::Playing);
 }
