@@ -108,6 +108,20 @@ TEST_F(RealFontTest, MetricsDocumentFillsTheFont) {
     EXPECT_EQ(font.findGlyph(L' '), nullptr);        // a space has no glyph, only a width
 }
 
+TEST_F(RealFontTest, TitleSheetIsTallerAndReadsAsWell) {
+    xuiTexture* titleSheet = loadTexture("fontsheets:title.png");
+    ASSERT_NE(titleSheet, nullptr);
+    EXPECT_GT(titleSheet->getHeight(), sheetHeight());
+    xuiFont title;
+    title.setTexture(titleSheet);
+    ASSERT_TRUE(title.loadFromDocument(kSheets + L":title.xml"));
+    EXPECT_EQ(title.getGlyphCount(), font.getGlyphCount());
+    const xuiCharInfo* last = title.findGlyph(L'\u00ff');
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getXOffset() + last->getWidth(), titleSheet->getWidth());
+    EXPECT_GT(title.getCharAdvance(L'W', false), font.getCharAdvance(L'W', false));
+}
+
 TEST_F(RealFontTest, AnchorsPlaceTheGlyphAroundY) {
     const xuiRect ink = cellInk(L'H');
     const int h = sheetHeight();
