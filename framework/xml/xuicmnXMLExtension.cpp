@@ -98,6 +98,34 @@ Size largestOf(std::initializer_list<const xuiTexture*> textures) {
 
 int clampChannel(int value) { return std::clamp(value, 0, kMaxChannel); }
 
+// The kind tests that choose a node's reader, in the order they are asked (the first that holds
+// wins), with the pass the reader acts in. Labels, fonts and textures are read at the element's
+// start, so what they name must come earlier in the document; the rest may refer forward.
+struct ReaderChoice {
+    int kind;
+    int pass;
+};
+
+constexpr int kNoPass = -1;
+
+constexpr ReaderChoice kReaders[] = {
+    {xuiKindClock, kNoPass},          {xuiKindAudioStream, kFinishPass},
+    {xuiKindButton, kFinishPass},     {xuiKindCheckbox, kFinishPass},
+    {xuiKindCursor, kFinishPass},     {xuiKindCursorShape, kFinishPass},
+    {xuiKindFrame, kFinishPass},      {xuiKindImage, kFinishPass},
+    {xuiKindKern, kFinishPass},       {xuiKindCharInfo, kFinishPass},
+    {xuiKindLabel, kStartPass},       {xuiKindSlider, kFinishPass},
+    {xuiKindFont, kStartPass},        {xuiKindMusicPlayer, kFinishPass},
+    {xuiKindMusicTrack, kFinishPass}, {xuiKindSFX, kFinishPass},
+    {xuiKindTexture, kStartPass},     {xuiKindUse, kFinishPass},
+};
+
+const ReaderChoice* chooseReader(const xuiNode& node) {
+    for (const ReaderChoice& choice : kReaders)
+        if (node.isA(choice.kind)) return &choice;
+    return nullptr;
+}
+
 // Resources are looked up by id only: the passes neither update, draw nor offer them events.
 xuiNode* asResource(xuiNode* node) {
     node->changeFlags(kResourceFlagsCleared, false);
@@ -152,52 +180,29 @@ int xuicmnXMLExtension::getElementKind(const std::wstring&, const std::wstring& 
 
 void xuicmnXMLExtension::applyAttributes(xuiNode*, xuiNode* node, const xmlAttributes& a,
                                          xuiXMLNodeCache* cache, int pass) {
-    if (!node || node->isA(xuiKindClock)) return;
-    if (pass == kFinishPass)
-        applyPassOne(node, a, cache);
-    else if (pass == kStartPass)
-        applyPassZero(node, a, cache);
-}
-
-bool xuicmnXMLExtension::applyPassOne(xuiNode* node, const xmlAttributes& a,
-                                      xuiXMLNodeCache* cache) {
-    // The first kind test that holds chooses the reader, in this order.
-    if (node->isA(xuiKindAudioStream)) return readAudioStream(node, a), true;
-    if (node->isA(xuiKindButton)) return readButton(dynamic_cast<xuiButton*>(node), a, cache), true;
-    if (node->isA(xuiKindCheckbox))
-        return readCheckbox(dynamic_cast<xuiCheckbox*>(node), a, cache), true;
-    if (node->isA(xuiKindCursor)) return readCursor(dynamic_cast<xuiCursor*>(node), a), true;
-    if (node->isA(xuiKindCursorShape))
-        return readCursorShape(dynamic_cast<xuiCursorShape*>(node), a, cache), true;
-    if (node->isA(xuiKindFrame)) return readFrame(dynamic_cast<xuiFrame*>(node), a), true;
-    if (node->isA(xuiKindImage)) return readImage(dynamic_cast<xuiImage*>(node), a, cache), true;
-    if (node->isA(xuiKindKern)) return readKern(node, a, cache), true;
-    if (node->isA(xuiKindCharInfo)) return readGlyph(node, a, cache), true;
-    if (node->isA(xuiKindLabel)) return false;  // read at the element's start
-    if (node->isA(xuiKindSlider)) return readSlider(dynamic_cast<xuiSlider*>(node), a, cache), true;
-    if (node->isA(xuiKindFont)) return false;
-    if (node->isA(xuiKindMusicPlayer)) return readMusicPlayer(node, a), true;
-    if (node->isA(xuiKindMusicTrack)) return readMusicTrack(node, a, cache), true;
-    if (node->isA(xuiKindSFX)) return readSound(node, a), true;
-    if (node->isA(xuiKindTexture)) return false;
-    if (node->isA(xuiKindUse)) return readUse(node, a, cache), true;
-    return false;
-}
-
-void xuicmnXMLExtension::applyPassZero(xuiNode* node, const xmlAttributes& a,
-                                       xuiXMLNodeCache* cache) {
-    // The readers of pass 1 come first in the order of kind tests; a node they claim has no
-    // reader at the start.
-    for (int kind : {xuiKindAudioStream, xuiKindButton, xuiKindCheckbox, xuiKindCursor,
-                     xuiKindCursorShape, xuiKindFrame, xuiKindImage, xuiKindKern,
-                     xuiKindCharInfo})
-        if (node->isA(kind)) return;
-    if (node->isA(xuiKindLabel)) return readLabel(dynamic_cast<xuiLabel*>(node), a, cache);
-    if (node->isA(xuiKindSlider)) return;
-    if (node->isA(xuiKindFont)) return readFont(dynamic_cast<xuiFont*>(node), a, cache);
-    for (int kind : {xuiKindMusicPlayer, xuiKindMusicTrack, xuiKindSFX})
-        if (node->isA(kind)) return;
-    if (node->isA(xuiKindTexture)) return readTexture(node, a);
+    const ReaderChoice* choice = node ? chooseReader(*node) : nullptr;
+    if (!choice || choice->pass != pass) return;
+    switch (choice->kind) {
+        case xuiKindAudioStream: return readAudioStream(node, a);
+        case xuiKindButton: return readButton(dynamic_cast<xuiButton*>(node), a, cache);
+        case xuiKindCheckbox: return readCheckbox(dynamic_cast<xuiCheckbox*>(node), a, cache);
+        case xuiKindCursor: return readCursor(dynamic_cast<xuiCursor*>(node), a);
+        case xuiKindCursorShape:
+            return readCursorShape(dynamic_cast<xuiCursorShape*>(node), a, cache);
+        case xuiKindFrame: return readFrame(dynamic_cast<xuiFrame*>(node), a);
+        case xuiKindImage: return readImage(dynamic_cast<xuiImage*>(node), a, cache);
+        case xuiKindKern: return readKern(node, a, cache);
+        case xuiKindCharInfo: return readGlyph(node, a, cache);
+        case xuiKindLabel: return readLabel(dynamic_cast<xuiLabel*>(node), a, cache);
+        case xuiKindSlider: return readSlider(dynamic_cast<xuiSlider*>(node), a, cache);
+        case xuiKindFont: return readFont(dynamic_cast<xuiFont*>(node), a, cache);
+        case xuiKindMusicPlayer: return readMusicPlayer(node, a);
+        case xuiKindMusicTrack: return readMusicTrack(node, a, cache);
+        case xuiKindSFX: return readSound(node, a);
+        case xuiKindTexture: return readTexture(node, a);
+        case xuiKindUse: return readUse(node, a, cache);
+        default: return;
+    }
 }
 
 void xuicmnXMLExtension::applySizeRule(xuiControl* control, const xmlAttributes& a, int pictureW,

@@ -33,10 +33,6 @@ public:
     xuiMusicPlayer* getCurrentMusicPlayer() const { return currentMusicPlayer; }
 
 private:
-    // Answers false when no reader of the node's kind acts in this pass.
-    bool applyPassOne(xuiNode* node, const xmlAttributes& a, xuiXMLNodeCache* cache);
-    void applyPassZero(xuiNode* node, const xmlAttributes& a, xuiXMLNodeCache* cache);
-
     void readAudioStream(xuiNode* node, const xmlAttributes& a);
     void readButton(xuiButton* button, const xmlAttributes& a, xuiXMLNodeCache* cache);
     void readCheckbox(xuiCheckbox* box, const xmlAttributes& a, xuiXMLNodeCache* cache);
