@@ -15,6 +15,8 @@ constexpr char32_t kFirstAscii = 33, kLastAscii = 126;
 constexpr char32_t kFirstLatin1 = 0xA1, kLastLatin1 = 0xFF;
 constexpr char32_t kSoftHyphen = 0xAD;  // invisible; never drawn by the game
 constexpr char32_t kSpace = 32;
+// Dashes, curly quotes and the ellipsis, which written texts tend to carry.
+constexpr char32_t kTypography[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026};
 
 // The text renderer steps lines by three quarters of the strip's height, so the strip is made
 // tall enough for that step to be the font's own line height.
@@ -102,6 +104,7 @@ std::vector<char32_t> FontSheetRenderer::defaultCharacters() {
     for (char32_t c = kFirstAscii; c <= kLastAscii; ++c) chars.push_back(c);
     for (char32_t c = kFirstLatin1; c <= kLastLatin1; ++c)
         if (c != kSoftHyphen) chars.push_back(c);
+    for (char32_t c : kTypography) chars.push_back(c);
     return chars;
 }
 

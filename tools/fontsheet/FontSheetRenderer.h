@@ -10,7 +10,8 @@ namespace vek {
 
 class FontSheetRenderer {
 public:
-    // The characters every sheet holds: printable ASCII and the printable Latin-1 range.
+    // The characters every sheet holds: printable ASCII, the printable Latin-1 range and a few
+    // typographic marks.
     static std::vector<char32_t> defaultCharacters();
 
     // Throws std::runtime_error when the font cannot be opened or sized.

@@ -105,6 +105,7 @@ TEST_F(RealFontTest, MetricsDocumentFillsTheFont) {
         nextOffset = g->getXOffset() + g->getWidth();
     }
     EXPECT_NE(font.findGlyph(L'\u00e9'), nullptr);  // the Latin-1 letters are there too
+    EXPECT_NE(font.findGlyph(L'\u2019'), nullptr);  // and the curly apostrophe
     EXPECT_EQ(font.findGlyph(L' '), nullptr);        // a space has no glyph, only a width
 }
 
@@ -116,7 +117,7 @@ TEST_F(RealFontTest, TitleSheetIsTallerAndReadsAsWell) {
     title.setTexture(titleSheet);
     ASSERT_TRUE(title.loadFromDocument(kSheets + L":title.xml"));
     EXPECT_EQ(title.getGlyphCount(), font.getGlyphCount());
-    const xuiCharInfo* last = title.findGlyph(L'\u00ff');
+    const xuiCharInfo* last = title.findGlyph(L'\u2026');  // the ellipsis comes last
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->getXOffset() + last->getWidth(), titleSheet->getWidth());
     EXPECT_GT(title.getCharAdvance(L'W', false), font.getCharAdvance(L'W', false));
