@@ -1,6 +1,5 @@
 #include "xuiXMLParser.h"
 
-#include <climits>
 #include <cwchar>
 #include <cwctype>
 
@@ -14,6 +13,8 @@ namespace vek {
 namespace {
 
 constexpr size_t kMaxFlagTokenChars = 10;
+// Far beyond any screen, and small enough that rectangle sums over deep trees stay in range.
+constexpr long kMaxCoordinate = 1L << 20;
 
 struct QualifiedName {
     std::wstring prefix;
@@ -238,8 +239,8 @@ int xuiXMLParser::parseFlags(const std::wstring& value) {
 int xuiXMLParser::parseInteger(const wchar_t* value) {
     if (!value) return 0;
     long number = std::wcstol(value, nullptr, 10);
-    if (number > INT_MAX) return INT_MAX;
-    if (number < INT_MIN) return INT_MIN;
+    if (number > kMaxCoordinate) return static_cast<int>(kMaxCoordinate);
+    if (number < -kMaxCoordinate) return static_cast<int>(-kMaxCoordinate);
     return static_cast<int>(number);
 }
 

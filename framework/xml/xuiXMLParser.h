@@ -45,7 +45,8 @@ public:
 
     // The flag word of a "flags" value: the words traverse, update, render and events.
     static int parseFlags(const std::wstring& value);
-    // A decimal number as the C library reads one; 0 for anything else.
+    // A decimal number as the C library reads one, 0 for anything else, held to a range no
+    // screen comes near so that rectangle arithmetic cannot overflow.
     static int parseInteger(const wchar_t* value);
 
 private:
