@@ -2,7 +2,10 @@
 // "@" are looked up in the string table, when there is one.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xmlStringTable.h"
@@ -15,23 +18,34 @@ public:
     explicit xmlAttributes(xmlStringTable* table) : stringTable(table) {}
     virtual ~xmlAttributes() = default;
 
-    void add(std::wstring name, std::wstring value);
+    void add(std::wstring_view name, std::wstring_view value);
+    // Room for that many pairs and characters, so that adding them does not reallocate.
+    void reserve(size_t pairs, size_t chars);
 
-    int count() const { return static_cast<int>(pairs.size() / 2); }
-    // The empty string for an index outside 0..count-1.
-    const std::wstring& getName(int index) const;
-    const std::wstring& getValue(int index) const;  // as written, unresolved
+    int count() const { return storage ? static_cast<int>(storage->starts.size() / 2) : 0; }
+    // The empty string for an index outside 0..count-1. The views end in a terminator.
+    std::wstring_view getName(int index) const { return text(2 * index); }
+    std::wstring_view getValue(int index) const { return text(2 * index + 1); }  // as written
     xmlStringTable* getStringTable() const { return stringTable; }
     void setStringTable(xmlStringTable* table) { stringTable = table; }
 
 private:
-    std::vector<std::wstring> pairs;  // name, value, name, value, ...
+    // Every name and value, each followed by a terminator, in one block. Copies share the
+    // block, which is never changed once shared, so a copy behaves as a copy of every string.
+    struct Storage {
+        std::wstring chars;
+        std::vector<uint32_t> starts;
+    };
+
+    std::wstring_view text(int slot) const;
+
+    std::shared_ptr<Storage> storage;
     xmlStringTable* stringTable = nullptr;
 };
 
 // The value of the first attribute of that exact name, resolved through the string table when
 // it begins with "@" and the key is known; fallback (never resolved) when there is none.
-const wchar_t* getAttribute(const xmlAttributes& attributes, const std::wstring& name, const wchar_t* fallback);
-bool hasAttribute(const xmlAttributes& attributes, const std::wstring& name);
+const wchar_t* getAttribute(const xmlAttributes& attributes, std::wstring_view name, const wchar_t* fallback);
+bool hasAttribute(const xmlAttributes& attributes, std::wstring_view name);
 
 }  // namespace vek

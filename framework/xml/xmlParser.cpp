@@ -24,6 +24,8 @@ struct ParseContext {
     std::exception_ptr failure;
     int entityDepth = 0;
     std::wstring name;
+    std::wstring attributeName;  // scratch space, kept to spare allocations
+    std::wstring attributeValue;
 };
 
 ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(XML_GetUserData(parser)); }
@@ -45,8 +47,17 @@ void guarded(XML_Parser parser, Handler&& handler) {
 void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char** attributes) {
     guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
         xmlAttributes list(context.receiver->getStringTable());
-        for (const XML_Char** pair = attributes; pair[0] && pair[1]; pair += 2)
-            list.add(xmlUtf8::decode(pair[0]), xmlUtf8::decode(pair[1]));
+        size_t pairs = 0, bytes = 0;
+        for (const XML_Char** pair = attributes; pair[0] && pair[1]; pair += 2, ++pairs)
+            bytes += std::char_traits<char>::length(pair[0]) + std::char_traits<char>::length(pair[1]);
+        if (pairs) list.reserve(pairs, bytes);  // UTF-8 never has fewer bytes than characters
+        for (const XML_Char** pair = attributes; pair[0] && pair[1]; pair += 2) {
+            context.attributeName.clear();
+            context.attributeValue.clear();
+            xmlUtf8::append(context.attributeName, pair[0], std::char_traits<char>::length(pair[0]));
+            xmlUtf8::append(context.attributeValue, pair[1], std::char_traits<char>::length(pair[1]));
+            list.add(context.attributeName, context.attributeValue);
+        }
         context.name.clear();
         xmlUtf8::append(context.name, name, std::char_traits<char>::length(name));
         context.receiver->startElement(context.name, list);

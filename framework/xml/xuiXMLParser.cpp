@@ -16,17 +16,6 @@ constexpr size_t kMaxFlagTokenChars = 10;
 // Far beyond any screen, and small enough that rectangle sums over deep trees stay in range.
 constexpr long kMaxCoordinate = 1L << 20;
 
-struct QualifiedName {
-    std::wstring prefix;
-    std::wstring localName;
-};
-
-QualifiedName split(const std::wstring& name) {
-    size_t colon = name.find(L':');
-    if (colon == std::wstring::npos) return {std::wstring(), name};
-    return {name.substr(0, colon), name.substr(colon + 1)};
-}
-
 bool isFlagSpace(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 
 }  // namespace
@@ -57,14 +46,15 @@ int xuiXMLParser::getElementKind(const std::wstring& prefix, const std::wstring&
 
 void xuiXMLParser::startElement(const std::wstring& name, const xmlAttributes& attributes) {
     xuiNode* parent = openParents.empty() ? nullptr : openParents.back();
-    QualifiedName qualified = split(name);
-    xuiNode* node = createNode(qualified.prefix, qualified.localName);
+    size_t colon = name.find(L':');
+    std::wstring prefix = colon == std::wstring::npos ? std::wstring() : name.substr(0, colon);
+    localName.assign(name, colon == std::wstring::npos ? 0 : colon + 1);
+    xuiNode* node = createNode(prefix, localName);
     openElements.push_back(node);
     if (!node) return;
-    createdIndex[node] = created.size();
-    created.push_back({node, false});
-    stored[node] = {attributes, name};
-    initNode(qualified.prefix, parent, node, attributes);
+    created.push_back({node, false, attributes, prefix});
+    attributesKept = true;
+    initNode(prefix, parent, node, attributes);
 }
 
 void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
@@ -81,7 +71,10 @@ void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
         joins = true;
     }
     if (joins) {
-        created[createdIndex[node]].inChildList = true;
+        if (!created.empty() && created.back().node == node) created.back().inChildList = true;
+        else
+            for (auto& made : created)
+                if (made.node == node) made.inChildList = true;
         return;
     }
     // Groups and resources inside a container keep the link but join no child list.
@@ -151,19 +144,26 @@ void xuiXMLParser::finishDocument(xuiDocument* document) {
             children = &group->getChildren();
         if (children) pending.insert(pending.end(), children->rbegin(), children->rend());
     }
-    stored.clear();
+    attributesKept = false;
+}
+
+const xuiXMLParser::CreatedNode* xuiXMLParser::findCreated(xuiNode* node) {
+    if (nextInOrder < created.size() && created[nextInOrder].node == node) return &created[nextInOrder++];
+    if (createdIndex.empty())
+        for (size_t i = 0; i < created.size(); ++i) createdIndex.emplace(created[i].node, i);
+    auto found = createdIndex.find(node);
+    return found == createdIndex.end() ? nullptr : &created[found->second];
 }
 
 void xuiXMLParser::applyStoredAttributes(xuiNode* node) {
-    auto found = stored.find(node);
-    if (found == stored.end()) {
+    const CreatedNode* made = attributesKept ? findCreated(node) : nullptr;
+    if (!made) {
         // A node made by a constructor or a reader: the framework's reader sees no attributes.
         xmlAttributes none(getStringTable());
         applyAttributeChain(findSet(L""), node->getParent(), node, none, 1);
         return;
     }
-    applyAttributeChain(findSet(split(found->second.qualifiedName).prefix), node->getParent(), node,
-                        found->second.attributes, 1);
+    applyAttributeChain(findSet(made->prefix), node->getParent(), node, made->attributes, 1);
 }
 
 template <typename Parse>
@@ -214,7 +214,8 @@ void xuiXMLParser::resetState() {
     root = nullptr;
     openParents.clear();
     openElements.clear();
-    stored.clear();
+    attributesKept = false;
+    nextInOrder = 0;
     createdIndex.clear();
     cache.clear();
 }

@@ -50,13 +50,12 @@ public:
     static int parseInteger(const wchar_t* value);
 
 private:
-    struct StoredAttributes {
-        xmlAttributes attributes;
-        std::wstring qualifiedName;
-    };
+    // One node the load made, with the element's attributes kept for the second pass.
     struct CreatedNode {
         xuiNode* node;
         bool inChildList;
+        xmlAttributes attributes;
+        std::wstring prefix;
     };
 
     template <typename Parse>
@@ -78,9 +77,15 @@ private:
     std::map<std::wstring, std::wstring> basePrefixes;
     std::map<std::wstring, xuiXMLExtension*> sets;
     std::vector<std::unique_ptr<xuiXMLExtension>> ownedSets;
-    std::unordered_map<xuiNode*, StoredAttributes> stored;
+    const CreatedNode* findCreated(xuiNode* node);
+
     std::vector<CreatedNode> created;
+    // The second pass meets the nodes mostly in the order they were made; the index is built
+    // only for the first node met out of that order.
+    size_t nextInOrder = 0;
     std::unordered_map<xuiNode*, size_t> createdIndex;
+    bool attributesKept = false;  // until the document element ends
+    std::wstring localName;  // scratch space for element names
 };
 
 }  // namespace vek

@@ -42,6 +42,7 @@ TEST(xmlAttributes, NamesAndCopies) {
     EXPECT_TRUE(hasAttribute(list, L"ID"));
     EXPECT_FALSE(hasAttribute(list, L"Id"));
     EXPECT_EQ(list.getName(-1), L"");
+    EXPECT_EQ(*list.getName(-1).data(), L'\0');
     EXPECT_EQ(list.getName(3), L"");
     EXPECT_EQ(list.getValue(2), L"second");
     xmlAttributes copy = list;
