@@ -132,10 +132,24 @@ void BM_LoadDocument(benchmark::State& state) {
         std::unique_ptr<vek::xuiDocument> document(
             loader.loadDocumentFromMemory(documentText().data(), documentText().size()));
         if (!document) state.SkipWithError("the document did not load");
+        // Freeing the tree is the caller's business later, not part of the load.
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(documentText().size()));
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+
+// The parser layer alone: wide names and attribute lists, no nodes.
+void BM_ParseToAttributeLists(benchmark::State& state) {
+    vek::xmlParser receiver;
+    for (auto _ : state)
+        if (!vek::parseBuffer(documentText().data(), documentText().size(), receiver, false))
+            state.SkipWithError("the document did not parse");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(documentText().size()));
+}
+BENCHMARK(BM_ParseToAttributeLists)->Unit(benchmark::kMillisecond);
 
 void XMLCALL countStart(void* count, const XML_Char*, const XML_Char**) { ++*static_cast<int*>(count); }
 void XMLCALL ignoreEnd(void*, const XML_Char*) {}

@@ -19,6 +19,8 @@ public:
     virtual ~xmlAttributes() = default;
 
     void add(std::wstring_view name, std::wstring_view value);
+    // The same from UTF-8 text, as the parser has it.
+    void addUtf8(const char* name, size_t nameBytes, const char* value, size_t valueBytes);
     // Room for that many pairs and characters, so that adding them does not reallocate.
     void reserve(size_t pairs, size_t chars);
 
@@ -34,10 +36,18 @@ private:
     // block, which is never changed once shared, so a copy behaves as a copy of every string.
     struct Storage {
         std::wstring chars;
-        std::vector<uint32_t> starts;
+        std::vector<uint32_t> starts;  // of each string, and the end of the last
     };
 
-    std::wstring_view text(int slot) const;
+    Storage& writable();
+    std::wstring_view text(int slot) const {
+        if (slot < 0 || slot >= 2 * count()) return std::wstring_view(L"", 0);
+        uint32_t start = storage->starts[static_cast<size_t>(slot)];
+        uint32_t end = static_cast<size_t>(slot) + 1 < storage->starts.size()
+                           ? storage->starts[static_cast<size_t>(slot) + 1]
+                           : static_cast<uint32_t>(storage->chars.size());
+        return std::wstring_view(storage->chars.data() + start, end - start - 1);
+    }
 
     std::shared_ptr<Storage> storage;
     xmlStringTable* stringTable = nullptr;

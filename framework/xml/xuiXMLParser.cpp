@@ -1,7 +1,6 @@
 #include "xuiXMLParser.h"
 
 #include <cwchar>
-#include <cwctype>
 
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -13,10 +12,12 @@ namespace vek {
 namespace {
 
 constexpr size_t kMaxFlagTokenChars = 10;
+constexpr size_t kBytesPerElementGuess = 64;
 // Far beyond any screen, and small enough that rectangle sums over deep trees stay in range.
 constexpr long kMaxCoordinate = 1L << 20;
 
-bool isFlagSpace(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
+// White space as the C library's default locale knows it.
+bool isFlagSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ int xuiXMLParser::getElementKind(const std::wstring& prefix, const std::wstring&
 }
 
 void xuiXMLParser::startElement(const std::wstring& name, const xmlAttributes& attributes) {
-    xuiNode* parent = openParents.empty() ? nullptr : openParents.back();
+    xuiNode* parent = openParents.empty() ? nullptr : openParents.back().node;
     size_t colon = name.find(L':');
     std::wstring prefix = colon == std::wstring::npos ? std::wstring() : name.substr(0, colon);
     localName.assign(name, colon == std::wstring::npos ? 0 : colon + 1);
@@ -57,17 +58,15 @@ void xuiXMLParser::startElement(const std::wstring& name, const xmlAttributes& a
     initNode(prefix, parent, node, attributes);
 }
 
-void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
-    auto* container = parent->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(parent) : nullptr;
-    auto* group = parent->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(parent) : nullptr;
+void xuiXMLParser::attach(const OpenParent& parent, xuiNode* node) {
     bool joins = false;
-    if (container) {
+    if (parent.container) {
         if (node->isA(xuiKindControl) || node->isA(xuiKindContainer)) {
-            container->addChild(node);
+            parent.container->addChild(node);
             joins = true;
         }
-    } else if (group) {
-        group->addChild(node);
+    } else if (parent.group) {
+        parent.group->addChild(node);
         joins = true;
     }
     if (joins) {
@@ -78,13 +77,22 @@ void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
         return;
     }
     // Groups and resources inside a container keep the link but join no child list.
-    node->setParent(parent);
-    node->onParentChanged(parent);
+    node->setParent(parent.node);
+    node->onParentChanged(parent.node);
 }
 
 void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode* node,
                             const xmlAttributes& attributes) {
-    if (parent) attach(parent, node);
+    if (parent) {
+        // The parent of a new element is the open one on top, unless a subclass says otherwise.
+        if (!openParents.empty() && openParents.back().node == parent) {
+            attach(openParents.back(), node);
+        } else {
+            auto* container = parent->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(parent) : nullptr;
+            auto* group = parent->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(parent) : nullptr;
+            attach({parent, container, group}, node);
+        }
+    }
     node->setId(getAttribute(attributes, L"id", L""));
     cache.add(node->getId(), node);
     if (hasAttribute(attributes, L"flags")) node->setFlags(parseFlags(getAttribute(attributes, L"flags", L"")));
@@ -92,15 +100,18 @@ void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode
     if (container) {
         auto isEmpty = [&](const wchar_t* name) { return *getAttribute(attributes, name, L"") == L'\0'; };
         container->setAutoLayout(isEmpty(L"x"), isEmpty(L"y"), isEmpty(L"w"), isEmpty(L"h"));
-        openParents.push_back(node);
+        openParents.push_back({node, container, nullptr});
     }
     if (auto* control = node->isA(xuiKindControl) ? dynamic_cast<xuiControl*>(node) : nullptr) {
         auto number = [&](const wchar_t* name) { return parseInteger(getAttribute(attributes, name, L"")); };
         control->setBounds(number(L"x"), number(L"y"), number(L"w"), number(L"h"), true);
         if (hasAttribute(attributes, L"clip"))
-            control->setClip(std::wstring(getAttribute(attributes, L"clip", L"")) == L"true");
+            control->setClip(std::wcscmp(getAttribute(attributes, L"clip", L""), L"true") == 0);
     }
-    if (!container && node->isA(xuiKindGroup)) openParents.push_back(node);
+    if (!container && node->isA(xuiKindGroup)) {
+        auto* group = dynamic_cast<xuiGroup*>(node);
+        openParents.push_back({node, nullptr, group});
+    }
     applyAttributeChain(findSet(prefix), parent, node, attributes, 0);
 }
 
@@ -186,12 +197,18 @@ xuiDocument* xuiXMLParser::load(Parse&& parse) {
 }
 
 xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
-    if (path.empty()) return nullptr;
-    return load([&] { return parseFile(path, *this, false); });
+    std::vector<char> bytes;
+    if (!readWholeFile(path, bytes)) return nullptr;
+    return loadDocumentFromMemory(bytes.data(), bytes.size());
 }
 
 xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size) {
-    return load([&] { return parseBuffer(bytes, size, *this, false); });
+    return load([&] {
+        // Room for about one id per element, so that the cache does not rehash as it fills.
+        cache.reserve(size / kBytesPerElementGuess);
+        created.reserve(size / kBytesPerElementGuess);
+        return parseBuffer(bytes, size, *this, false);
+    });
 }
 
 void xuiXMLParser::keepResult(xuiDocument* document) {
@@ -220,14 +237,14 @@ void xuiXMLParser::resetState() {
     cache.clear();
 }
 
-int xuiXMLParser::parseFlags(const std::wstring& value) {
+int xuiXMLParser::parseFlags(std::wstring_view value) {
     int flags = 0;
     size_t i = 0;
     while (i < value.size()) {
         while (i < value.size() && isFlagSpace(value[i])) ++i;
         size_t start = i;
         while (i < value.size() && !isFlagSpace(value[i]) && i - start < kMaxFlagTokenChars) ++i;
-        std::wstring token = value.substr(start, i - start);
+        std::wstring_view token = value.substr(start, i - start);
         if (token == L"traverse") flags |= xuiFlagTraverse;
         else if (token == L"update") flags |= xuiFlagUpdate;
         else if (token == L"render") flags |= xuiFlagRender;
