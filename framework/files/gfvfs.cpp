@@ -12,10 +12,10 @@ struct MountTable {
     gfvfsMount* defaultMount = nullptr;
 };
 
-MountTable& table() {
-    static MountTable instance;
-    return instance;
-}
+// Built before the program's entry runs, so that it outlives the exit teardown that unmounts.
+MountTable mountTable;
+
+MountTable& table() { return mountTable; }
 
 void enter(std::unique_ptr<gfvfsMount> mount) {
     auto& mounts = table();

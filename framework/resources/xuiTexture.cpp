@@ -55,9 +55,19 @@ xuiTexture::xuiTexture(gfTexture* wrapped) : xuiResource(xuiKindTexture), pictur
 
 xuiTexture::~xuiTexture() { release(); }
 
+void xuiTexture::wrap(gfTexture* other) {
+    if (other == picture) return;
+    release();
+    picture = other;
+    if (picture) ++picture->refCount;
+}
+
 void xuiTexture::release() {
     if (!picture) return;
-    --picture->refCount;
+    // Both references go: the one raised on wrapping and the creator's, which the library's
+    // free takes. The last one is always left to the library, so that it is the library that
+    // sees the count reach 0 and frees the picture.
+    if (picture->refCount > 1) --picture->refCount;
     gfSDLFreeTexture(picture);
     picture = nullptr;
 }

@@ -12,13 +12,16 @@ namespace vek {
 class xuiTexture : public xuiResource {
 public:
     // Wraps picture (may be null) and raises its count. The wrapper takes over the creator's
-    // reference as well: destroying it lowers the count and then frees through the library.
+    // reference as well: destroying it lowers the count and then frees through the library, so
+    // the creator must not free the picture itself.
     explicit xuiTexture(gfTexture* picture = nullptr);
     xuiTexture(const xuiTexture&) = delete;
     xuiTexture& operator=(const xuiTexture&) = delete;
     ~xuiTexture() override;
 
     gfTexture* getTexture() const { return picture; }
+    // Lets go of the current picture and wraps another (may be null), raising its count.
+    void wrap(gfTexture* other);
     int getWidth() const;
     int getHeight() const;
     // The alpha of the pixel at (x, y), 0..255; 0 outside the picture or without one.

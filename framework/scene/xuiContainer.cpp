@@ -19,7 +19,7 @@ void xuiContainer::runLayout() {
     layoutDirty = false;
     xuiRect covered;
     for (xuiNode* child : children) {
-        if (auto* control = dynamic_cast<xuiControl*>(child)) covered.unite(control->bounds());
+        if (child->isA(xuiKindControl)) covered.unite(static_cast<xuiControl*>(child)->bounds());
     }
     setBounds(autoX ? 0 : x, autoY ? 0 : y, autoW ? covered.right() : w,
               autoH ? covered.bottom() : h, true);
@@ -56,7 +56,7 @@ void xuiContainer::detach(xuiNode* child) {
 }
 
 void xuiContainer::invalidateChild(xuiNode* child) {
-    if (auto* control = dynamic_cast<xuiControl*>(child)) control->invalidate();
+    if (child->isA(xuiKindControl)) static_cast<xuiControl*>(child)->invalidate();
 }
 
 void xuiContainer::addChild(xuiNode* child) {
@@ -119,7 +119,8 @@ xuiNode* xuiContainer::getChild(int index) const {
 }
 
 xuiControl* xuiContainer::getControl(int index) const {
-    return dynamic_cast<xuiControl*>(getChild(index));
+    xuiNode* child = getChild(index);
+    return child && child->isA(xuiKindControl) ? static_cast<xuiControl*>(child) : nullptr;
 }
 
 int xuiContainer::indexOfChild(const xuiNode* child) const {

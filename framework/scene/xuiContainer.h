@@ -35,7 +35,7 @@ public:
     void replaceChild(xuiNode* oldChild, xuiNode* newChild);
     void removeAllChildren();
     xuiNode* getChild(int index) const;
-    // The child at index when it is a control, else null.
+    // The child at index when it is a control (isA), else null.
     xuiControl* getControl(int index) const;
     int indexOfChild(const xuiNode* child) const;
     int getChildCount() const { return static_cast<int>(children.size()); }

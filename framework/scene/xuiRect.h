@@ -1,6 +1,7 @@
 // An integer rectangle (x, y, w, h) covering columns x..x+w-1 and rows y..y+h-1.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vek {
@@ -22,18 +23,47 @@ struct xuiRect {
     bool isEmpty() const { return w < 1 || h < 1; }
 
     // Grows this rectangle to cover other as well; empty rectangles add nothing.
-    void unite(const xuiRect& other);
+    void unite(const xuiRect& other) {
+        if (other.isEmpty()) return;
+        if (isEmpty()) {
+            *this = other;
+            return;
+        }
+        int32_t left = std::min(x, other.x), top = std::min(y, other.y);
+        *this = {left, top, std::max(right(), other.right()) - left,
+                 std::max(bottom(), other.bottom()) - top};
+    }
+
     // Shrinks this rectangle to the part it shares with other. The size is clamped at 0 and the
     // position is the larger of the two even when nothing overlaps.
-    void intersect(const xuiRect& other);
+    void intersect(const xuiRect& other) {
+        if (other.isEmpty()) {
+            *this = {};
+            return;
+        }
+        int32_t left = std::max(x, other.x), top = std::max(y, other.y);
+        *this = {left, top, std::max(0, std::min(right(), other.right()) - left),
+                 std::max(0, std::min(bottom(), other.bottom()) - top)};
+    }
 
-    bool contains(const xuiRect& other) const;
+    bool contains(const xuiRect& other) const {
+        return other.x >= x && other.right() <= right() && other.y >= y &&
+               other.bottom() <= bottom();
+    }
+
     // Half-open: the left column and top row are inside, the right and bottom ones are not.
-    bool containsPoint(int32_t px, int32_t py) const;
-    bool overlaps(const xuiRect& other) const;
+    bool containsPoint(int32_t px, int32_t py) const {
+        return x <= px && px < right() && y <= py && py < bottom();
+    }
+
+    bool overlaps(const xuiRect& other) const { return !intersection(*this, other).isEmpty(); }
 
     xuiRect offsetBy(int32_t dx, int32_t dy) const { return {x + dx, y + dy, w, h}; }
-    static xuiRect intersection(xuiRect a, const xuiRect& b);
+
+    static xuiRect intersection(xuiRect a, const xuiRect& b) {
+        a.intersect(b);
+        return a;
+    }
 };
 
 inline constexpr xuiRect kScreenRect{0, 0, kScreenWidth, kScreenHeight};

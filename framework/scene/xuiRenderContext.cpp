@@ -59,7 +59,9 @@ void xuiRenderContext::applyClip() {
     clip.w = std::max(0, clip.w);
     clip.h = std::max(0, clip.h);
     clipEmpty = clip.w == 0 || clip.h == 0;
-    gfTexture* previous = gfSDLSetRenderTarget(target ? target->getTexture() : nullptr);
+    // Without a picture of its own the context must not touch the screen's clip.
+    if (!target || !target->getTexture()) return;
+    gfTexture* previous = gfSDLSetRenderTarget(target->getTexture());
     gfSDLSetClipRect(static_cast<float>(originX + clip.x), static_cast<float>(originY + clip.y),
                      static_cast<float>(clip.w), static_cast<float>(clip.h));
     gfSDLSetRenderTarget(previous);

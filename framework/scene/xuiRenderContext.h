@@ -45,11 +45,15 @@ public:
 
     void setColor(int red, int green, int blue);
     void setAlpha(int value) { alpha = value; }
+    int getAlpha() const { return alpha; }
     void setFont(xuiFont* value) { font = value; }
     xuiFont* getFont() const { return font; }
     void setAlignment(int value) { alignment = value; }
+    int getAlignment() const { return alignment; }
     void setTextAnchor(int value) { anchor = value; }
+    int getTextAnchor() const { return anchor; }
     void setTextAlpha(int value) { textAlpha = value; }
+    int getTextAlpha() const { return textAlpha; }
 
     void fillRect(const xuiRect& r);
     // Copies the part source of texture unscaled to (x, y), with the texture's own opacity.

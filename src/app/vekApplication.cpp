@@ -7,11 +7,13 @@ void vekApplication::frameTick() { gfSDLFlip(display); }
 void vekApplication::setFullscreen(bool on) {
     if (!display) return;
     fullscreen = on;
+    // The mode switch makes a new screen texture; drawing that went to the old screen goes to the
+    // new one, and an off-screen target stays selected.
+    gfTexture* previous = gfSDLSetRenderTarget(nullptr);
+    bool previousWasScreen = screenTexture && previous == screenTexture->getTexture();
     gfSDLDisplayMode(display, on ? gfFullscreen : gfWindowed);
-    // The mode switch makes a new screen texture.
-    if (screenTexture) gfSDLFreeTexture(screenTexture);
-    screenTexture = gfSDLGetRenderTarget();
-    if (screenTexture) ++screenTexture->refCount;
+    if (screenTexture) screenTexture->wrap(gfSDLGetRenderTarget());
+    gfSDLSetRenderTarget(previousWasScreen ? nullptr : previous);
     if (on) gfSDLMoveMouse(400, 300);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gf.h"
+#include "xuiTexture.h"
 #include "xuiEvent.h"
 
 namespace vek {
@@ -28,7 +29,7 @@ public:
     bool quitRequested = false;
     bool fullscreen = false;
     gfDisplay* display = nullptr;
-    gfTexture* screenTexture = nullptr;  // the display's render target, one reference held
+    xuiTexture* screenTexture = nullptr;  // wraps the display's render target; owned
 };
 
 }  // namespace vek

@@ -1,16 +1,17 @@
 #include "vekShell.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <utility>
 
 #include "Exception.h"
 #include "gf.h"
+#include "gfvfs.h"
 #include "os.h"
+#include "tamPath.h"
 #include "vekApplication.h"
 #include "vekProcessorException.h"
 #include "vekVersion.h"
+#include "xuiAudioSystem.h"
 #include "xuiEvent.h"
 
 namespace vek {
@@ -81,10 +82,11 @@ bool vekShell::startUp() {
 bool vekShell::setUpFoldersAndMounts() {
     std::wstring exe = os::executablePath();
     if (exe.empty()) return false;
-    programFolder = exe.substr(0, exe.find_last_of(L'/') + 1);
-    if (chdir(os::toUtf8(programFolder).c_str()) != 0) return false;
-    // The mounts "std" (this folder) and "archive" (Vellmarsh.z, the default) are made here
-    // once the virtual file system exists.
+    programFolder = tamPath::getDirectory(exe);
+    tamPath::setCurrentDirectory(programFolder);
+    gfvfsMountDirectory(L"std");
+    gfvfsMountArchive(L"archive", kArchiveName);
+    gfvfsSetDefaultMount(L"archive");
     fileVersionText = kFileVersionText;
     return true;
 }
@@ -96,10 +98,10 @@ bool vekShell::openDisplay() {
     gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
     gfSDLShowCursor(1);
     gfSDLWINSetOpenDisplayCallback(fillWindowSettings, &app);
+    app.screenTexture = new xuiTexture(nullptr);
     app.display = gfSDLOpenDisplay(0, 0, 32, 0);
     if (!app.display) throw Exception(L"vekApplication.cpp", 494, L"unable to initialize display");
-    app.screenTexture = gfSDLGetRenderTarget();
-    if (app.screenTexture) ++app.screenTexture->refCount;
+    app.screenTexture->wrap(gfSDLGetRenderTarget());
     gfSDLSetRenderTarget(nullptr);
     gfSDLShowDisplay(app.display, 1);
     gfSDLSetRenderTarget(nullptr);
@@ -107,13 +109,15 @@ bool vekShell::openDisplay() {
     return true;
 }
 
+// The default device, else no sound; nothing is reported either way.
 void vekShell::startAudio() {
-    // The audio layer starts here (default device, else no sound) and the audio lock is made.
+    xuiAudioSystem::start(kMusicVolume, kSoundVolume);
     audioStarted = true;
 }
 
+// The layer stops first: a slide-end notification still running may be waiting for the lock.
 void vekShell::stopAudio() {
-    // The audio lock is deleted and the audio layer freed here.
+    xuiAudioSystem::stop();
     audioStarted = false;
 }
 
@@ -168,11 +172,11 @@ void vekShell::teardown() {
     if (timerId) gfSDLRemoveTimer(timerId);
     timerId = 0;
     app.shutdown();
-    if (app.screenTexture) gfSDLFreeTexture(app.screenTexture);
+    delete app.screenTexture;
     app.screenTexture = nullptr;
     gfSDLShowCursor(0);
     if (audioStarted) stopAudio();
-    // The mounts "res", "std" and "archive" are removed here once the virtual file system exists.
+    for (const wchar_t* mount : {L"res", L"std", L"archive"}) gfvfsUnmount(mount);
     // Also after a failed load, which may leave the module open and the table partly filled.
     if (gfFunctions()) gfUnloadLibrary();
 }

@@ -15,8 +15,13 @@ class vekShell {
 public:
     // The product's name and the window title.
     static constexpr const char* kProductName = "Vellmarsh";
+    // The content archive beside the program.
+    static constexpr const wchar_t* kArchiveName = L"Vellmarsh.z";
     static constexpr int kTickIntervalMs = 33;
     static constexpr int kDrainBatch = 10;
+    // The volumes the audio starts with until the user's options are read (0..100).
+    static constexpr int kMusicVolume = 95;
+    static constexpr int kSoundVolume = 75;
 
     vekShell(vekApplication& app, std::string libraryPath);
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "gf.h"
+#include "gfvfs.h"
 #include "testPaths.h"
 #include "vekApplication.h"
 #include "vekShell.h"
+#include "audio.h"
+#include "xuiAudioLock.h"
 
 namespace vek {
 namespace {
@@ -63,8 +66,12 @@ struct ShellRun {
     RecordingApplication app;
     vekShell shell{app, test::kDisplayLibrary};
     int result = -1;
+    bool mountedWhileRunning = false;
+    bool soundWhileRunning = false;
     void play() {
         result = shell.runMainBody();
+        mountedWhileRunning = gfvfsFindMount(L"std") && gfvfsFindMount(L"archive");
+        soundWhileRunning = audio::engine().isStarted() && xuiAudioLock::exists();
         shell.teardown();
     }
 };
@@ -85,6 +92,12 @@ TEST(Shell, StartsRunsFramesAndTearsDownOnQuit) {
     EXPECT_EQ(gfFunctions(), nullptr) << "the display library is unloaded";
     EXPECT_EQ(run.shell.getTimerId(), 0);
     EXPECT_EQ(run.shell.getFileVersionText(), L"V1.0.0.0");
+    EXPECT_TRUE(run.mountedWhileRunning) << "the program folder and the archive are mounted";
+    EXPECT_EQ(gfvfsFindMount(L"std"), nullptr);
+    EXPECT_EQ(gfvfsFindMount(L"archive"), nullptr);
+    EXPECT_TRUE(run.soundWhileRunning) << "the audio runs, on no device under the dummy driver";
+    EXPECT_FALSE(audio::engine().isStarted());
+    EXPECT_FALSE(xuiAudioLock::exists());
     ASSERT_EQ(run.app.routed.size(), 1u);
     EXPECT_EQ(run.app.routed[0].type, xuiKeyDown);
     EXPECT_EQ(run.app.routed[0].key, 'a');

@@ -1,0 +1,9 @@
+#include "xuiMusicTrack.h"
+
+#include "xuiNodeKind.h"
+
+namespace vek {
+
+xuiMusicTrack::xuiMusicTrack() : xuiResource(xuiKindMusicTrack) {}
+
+}  // namespace vek

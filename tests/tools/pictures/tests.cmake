@@ -1,0 +1,1 @@
+target_link_libraries(test_tools_pictures PRIVATE vek_picturemaker)

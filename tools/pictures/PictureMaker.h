@@ -1,0 +1,36 @@
+// Draws the sample content's pictures from one-line recipes: backgrounds, panels, knobs, check
+// boxes, animation strips and a pointer, all made here so that the content is our own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vek::tools {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row
+
+    Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
+    uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class PictureMaker {
+public:
+    // "<kind> <args...>" for a picture of w x h; throws std::runtime_error on a bad recipe.
+    static Picture make(int w, int h, const std::vector<std::string>& recipe);
+
+    // "#RRGGBB" or "#RRGGBBAA" as 0xAARRGGBB.
+    static uint32_t parseColour(const std::string& text);
+
+private:
+    static void gradient(Picture& p, uint32_t top, uint32_t bottom);
+    static void panel(Picture& p, uint32_t fill, uint32_t border, int radius);
+    static void disc(Picture& p, uint32_t fill, uint32_t border);
+    static void checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick);
+    static void frames(Picture& p, int count, uint32_t dot, uint32_t back);
+    static void arrow(Picture& p, uint32_t fill, uint32_t border);
+};
+
+}  // namespace vek::tools
