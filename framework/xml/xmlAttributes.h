@@ -24,7 +24,7 @@ public:
     // Room for that many pairs and characters, so that adding them does not reallocate.
     void reserve(size_t pairs, size_t chars);
 
-    int count() const { return storage ? static_cast<int>(storage->starts.size() / 2) : 0; }
+    int count() const { return storage ? static_cast<int>(storage->strings / 2) : 0; }
     // The empty string for an index outside 0..count-1. The views end in a terminator.
     std::wstring_view getName(int index) const { return text(2 * index); }
     std::wstring_view getValue(int index) const { return text(2 * index + 1); }  // as written
@@ -35,17 +35,31 @@ private:
     // Every name and value, each followed by a terminator, in one block. Copies share the
     // block, which is never changed once shared, so a copy behaves as a copy of every string.
     struct Storage {
+        // Where each string starts; the first ones inline, as most elements have few attributes.
+        static constexpr size_t kInlineStrings = 16;
+        uint32_t inlineStarts[kInlineStrings];
+        std::vector<uint32_t> moreStarts;
+        size_t strings = 0;
         std::wstring chars;
-        std::vector<uint32_t> starts;  // of each string, and the end of the last
+
+        uint32_t start(size_t slot) const {
+            return slot < kInlineStrings ? inlineStarts[slot] : moreStarts[slot - kInlineStrings];
+        }
+        void beginString() {
+            auto at = static_cast<uint32_t>(chars.size());
+            if (strings < kInlineStrings) inlineStarts[strings] = at;
+            else moreStarts.push_back(at);
+            ++strings;
+        }
     };
 
     Storage& writable();
     std::wstring_view text(int slot) const {
         if (slot < 0 || slot >= 2 * count()) return std::wstring_view(L"", 0);
-        uint32_t start = storage->starts[static_cast<size_t>(slot)];
-        uint32_t end = static_cast<size_t>(slot) + 1 < storage->starts.size()
-                           ? storage->starts[static_cast<size_t>(slot) + 1]
-                           : static_cast<uint32_t>(storage->chars.size());
+        auto index = static_cast<size_t>(slot);
+        uint32_t start = storage->start(index);
+        uint32_t end = index + 1 < storage->strings ? storage->start(index + 1)
+                                                    : static_cast<uint32_t>(storage->chars.size());
         return std::wstring_view(storage->chars.data() + start, end - start - 1);
     }
 
