@@ -1,5 +1,12 @@
 #include "xuiFont.h"
 
+#include <memory>
+
+#include "xuiDocument.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
 #include "xuiRenderContext.h"
 #include "xuiTextAnchor.h"
 #include "xuiTexture.h"
@@ -69,6 +76,41 @@ void xuiFont::addGlyph(const xuiCharInfo& glyph) { glyphs.try_emplace(glyph.getC
 
 void xuiFont::addKern(const xuiKern& kern) {
     kerning.insert_or_assign({kern.getFirst(), kern.getSecond()}, kern);
+}
+
+namespace {
+
+// Font documents being read right now; a font inside one names no further document.
+int fontDocumentsOpen = 0;
+
+struct FontDocumentScope {
+    FontDocumentScope() { ++fontDocumentsOpen; }
+    ~FontDocumentScope() { --fontDocumentsOpen; }
+    FontDocumentScope(const FontDocumentScope&) = delete;
+    FontDocumentScope& operator=(const FontDocumentScope&) = delete;
+};
+
+}  // namespace
+
+bool xuiFont::loadFromDocument(const std::wstring& address) {
+    if (address.empty() || fontDocumentsOpen > 0) return false;
+    FontDocumentScope scope;
+    xuiXMLParser loader;
+    loader.registerExtension(new xuicmnXMLExtension);
+    std::unique_ptr<xuiDocument> tree(loader.loadDocument(address));
+    if (!tree) return false;
+    auto* source = dynamic_cast<xuiFont*>(xuiNodeSearchTraversal::findFirst(tree.get(), xuiKindFont));
+    if (source && source != this) {
+        spacing = source->spacing;
+        spaceWidth = source->spaceWidth;
+        baseline = source->baseline;
+        kerning = source->kerning;
+        glyphs = source->glyphs;
+        // The copies must not point into the tree that is about to go.
+        for (auto& entry : kerning) entry.second.setParent(nullptr);
+        for (auto& entry : glyphs) entry.second.setParent(nullptr);
+    }
+    return true;
 }
 
 }  // namespace vek

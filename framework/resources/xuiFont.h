@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "xuiCharInfo.h"
@@ -31,6 +32,13 @@ public:
     void addGlyph(const xuiCharInfo& glyph);
     void addKern(const xuiKern& kern);
     const xuiCharInfo* findGlyph(wchar_t c) const;
+    int getGlyphCount() const { return static_cast<int>(glyphs.size()); }
+    int getKernCount() const { return static_cast<int>(kerning.size()); }
+
+    // Takes spacing, space width, baseline, glyphs and kerning from the first font of the
+    // document at address; the sheet texture stays this font's own. A font read from such a
+    // document does not follow a document of its own. Answers whether a document was read.
+    bool loadFromDocument(const std::wstring& address);
 
     xuiTexture* getTexture() const { return texture; }
     void setTexture(xuiTexture* sheet) { texture = sheet; }

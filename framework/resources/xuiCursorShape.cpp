@@ -1,0 +1,7 @@
+#include "xuiCursorShape.h"
+
+namespace vek {
+
+xuiCursorShape::xuiCursorShape() : xuiNode(xuiKindCursorShape) {}
+
+}  // namespace vek
