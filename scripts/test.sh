@@ -7,3 +7,20 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
 cmake --build build/test
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# Fuzz what the program reads from files (the archive, documents) for a bounded time with
+# clang's libFuzzer; new inputs collect in build/fuzz/work-<target>, failures in build/fuzz/.
+cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz
+for target in archive document; do
+  mkdir -p "build/fuzz/work-$target"
+  dictionary=()
+  [ -f "fuzz/dictionary-$target.txt" ] && dictionary=("-dict=fuzz/dictionary-$target.txt")
+  if ! "build/fuzz/fuzz_$target" "build/fuzz/work-$target" "fuzz/corpus/$target" "${dictionary[@]}" \
+      -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ >"build/fuzz/$target.log" 2>&1; then
+    tail -n 40 "build/fuzz/$target.log"
+    echo "fuzz_$target found a failure (see build/fuzz/)"
+    exit 1
+  fi
+  grep -E '^Done' "build/fuzz/$target.log" | sed "s/^/fuzz_$target: /"
+done

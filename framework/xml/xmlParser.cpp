@@ -24,6 +24,7 @@ struct ParseContext {
     std::exception_ptr failure;
     int entityDepth = 0;
     std::wstring name;
+    std::vector<size_t> attributeBytes;  // scratch space, kept to spare allocations
 };
 
 ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(XML_GetUserData(parser)); }
@@ -45,8 +46,17 @@ void guarded(XML_Parser parser, Handler&& handler) {
 void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char** attributes) {
     guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
         xmlAttributes list(context.receiver->getStringTable());
-        for (const XML_Char** pair = attributes; pair[0] && pair[1]; pair += 2)
-            list.add(xmlUtf8::decode(pair[0]), xmlUtf8::decode(pair[1]));
+        auto& lengths = context.attributeBytes;
+        lengths.clear();
+        size_t total = 0;
+        for (const XML_Char** text = attributes; *text; ++text) {
+            lengths.push_back(std::char_traits<char>::length(*text));
+            total += lengths.back();
+        }
+        size_t pairs = lengths.size() / 2;
+        if (pairs) list.reserve(pairs, total);  // UTF-8 never has fewer bytes than characters
+        for (size_t i = 0; i < pairs; ++i)
+            list.addUtf8(attributes[2 * i], lengths[2 * i], attributes[2 * i + 1], lengths[2 * i + 1]);
         context.name.clear();
         xmlUtf8::append(context.name, name, std::char_traits<char>::length(name));
         context.receiver->startElement(context.name, list);

@@ -2,12 +2,12 @@
 
 namespace vek {
 
-const std::wstring* xmlStringTable::lookup(const std::wstring& key) const {
+const std::wstring* xmlStringTable::lookup(std::wstring_view key) const {
     auto found = texts.find(key);
     return found == texts.end() ? nullptr : &found->second;
 }
 
-bool xmlStringTable::lookup(const std::wstring& key, std::wstring& text) const {
+bool xmlStringTable::lookup(std::wstring_view key, std::wstring& text) const {
     const std::wstring* found = lookup(key);
     if (found) text = *found;
     return found != nullptr;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace vek {
 
@@ -11,16 +12,17 @@ public:
     virtual ~xmlStringTable() = default;
 
     // The text stored under the key, null when there is none; valid while the entry lives.
-    const std::wstring* lookup(const std::wstring& key) const;
-    bool lookup(const std::wstring& key, std::wstring& text) const;
+    const std::wstring* lookup(std::wstring_view key) const;
+    bool lookup(std::wstring_view key, std::wstring& text) const;
     // Inserts, or replaces the text of an existing key.
     void set(const std::wstring& key, const std::wstring& text);
 
     size_t size() const { return texts.size(); }
-    const std::map<std::wstring, std::wstring>& getTexts() const { return texts; }
+    using Texts = std::map<std::wstring, std::wstring, std::less<>>;
+    const Texts& getTexts() const { return texts; }
 
 private:
-    std::map<std::wstring, std::wstring> texts;
+    Texts texts;
 };
 
 }  // namespace vek

@@ -5,31 +5,42 @@
 
 namespace vek {
 
+namespace {
+
+// The length of the sequence a lead byte starts, 0 for a byte that cannot start one.
+size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xC0 && lead < 0xE0) return 2;
+    if (lead >= 0xE0 && lead < 0xF0) return 3;
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    return 0;
+}
+
+}  // namespace
+
 void xmlUtf8::append(std::wstring& out, const char* text, size_t length) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    size_t start = out.size();
+    out.resize(start + length);  // never more characters than bytes
+    wchar_t* write = out.data() + start;
     size_t i = 0;
     while (i < length) {
         unsigned char lead = bytes[i];
         if (lead < 0x80) {
-            out.push_back(static_cast<wchar_t>(lead));
+            *write++ = static_cast<wchar_t>(lead);
             ++i;
             continue;
         }
-        size_t extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        bool sound = extra > 0;
-        uint32_t c = lead & (0x3F >> extra);
-        for (size_t k = 1; sound && k <= extra; ++k) {
-            if (i + k >= length || (bytes[i + k] & 0xC0) != 0x80) sound = false;
+        size_t count = sequenceLength(lead);
+        bool sound = count > 0 && i + count <= length;
+        uint32_t c = lead & (0xFF >> (count + 1));
+        for (size_t k = 1; sound && k < count; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) sound = false;
             else c = (c << 6) | (bytes[i + k] & 0x3F);
         }
-        if (!sound) {
-            out.push_back(L'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<wchar_t>(c));
-        i += extra + 1;
+        *write++ = sound ? static_cast<wchar_t>(c) : L'\uFFFD';
+        i += sound ? count : 1;
     }
+    out.resize(static_cast<size_t>(write - out.data()));
 }
 
 std::wstring xmlUtf8::decode(const char* text) {

@@ -16,6 +16,7 @@ public:
     // An empty id is ignored; a later node with the same id replaces the earlier one.
     void add(const std::wstring& id, xuiNode* node);
     void clear() { nodes.clear(); }
+    void reserve(size_t count) { nodes.reserve(count); }
     size_t size() const { return nodes.size(); }
 
 private:

@@ -1,8 +1,6 @@
 #include "xuiXMLParser.h"
 
-#include <climits>
 #include <cwchar>
-#include <cwctype>
 
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -14,19 +12,12 @@ namespace vek {
 namespace {
 
 constexpr size_t kMaxFlagTokenChars = 10;
+constexpr size_t kBytesPerElementGuess = 64;
+// Far beyond any screen, and small enough that rectangle sums over deep trees stay in range.
+constexpr long kMaxCoordinate = 1L << 20;
 
-struct QualifiedName {
-    std::wstring prefix;
-    std::wstring localName;
-};
-
-QualifiedName split(const std::wstring& name) {
-    size_t colon = name.find(L':');
-    if (colon == std::wstring::npos) return {std::wstring(), name};
-    return {name.substr(0, colon), name.substr(colon + 1)};
-}
-
-bool isFlagSpace(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
+// White space as the C library's default locale knows it.
+bool isFlagSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
 }  // namespace
 
@@ -55,42 +46,53 @@ int xuiXMLParser::getElementKind(const std::wstring& prefix, const std::wstring&
 }
 
 void xuiXMLParser::startElement(const std::wstring& name, const xmlAttributes& attributes) {
-    xuiNode* parent = openParents.empty() ? nullptr : openParents.back();
-    QualifiedName qualified = split(name);
-    xuiNode* node = createNode(qualified.prefix, qualified.localName);
+    xuiNode* parent = openParents.empty() ? nullptr : openParents.back().node;
+    size_t colon = name.find(L':');
+    std::wstring prefix = colon == std::wstring::npos ? std::wstring() : name.substr(0, colon);
+    localName.assign(name, colon == std::wstring::npos ? 0 : colon + 1);
+    xuiNode* node = createNode(prefix, localName);
     openElements.push_back(node);
     if (!node) return;
-    createdIndex[node] = created.size();
-    created.push_back({node, false});
-    stored[node] = {attributes, name};
-    initNode(qualified.prefix, parent, node, attributes);
+    created.push_back({node, false, attributes, prefix});
+    attributesKept = true;
+    initNode(prefix, parent, node, attributes);
 }
 
-void xuiXMLParser::attach(xuiNode* parent, xuiNode* node) {
-    auto* container = parent->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(parent) : nullptr;
-    auto* group = parent->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(parent) : nullptr;
+void xuiXMLParser::attach(const OpenParent& parent, xuiNode* node) {
     bool joins = false;
-    if (container) {
+    if (parent.container) {
         if (node->isA(xuiKindControl) || node->isA(xuiKindContainer)) {
-            container->addChild(node);
+            parent.container->addChild(node);
             joins = true;
         }
-    } else if (group) {
-        group->addChild(node);
+    } else if (parent.group) {
+        parent.group->addChild(node);
         joins = true;
     }
     if (joins) {
-        created[createdIndex[node]].inChildList = true;
+        if (!created.empty() && created.back().node == node) created.back().inChildList = true;
+        else
+            for (auto& made : created)
+                if (made.node == node) made.inChildList = true;
         return;
     }
     // Groups and resources inside a container keep the link but join no child list.
-    node->setParent(parent);
-    node->onParentChanged(parent);
+    node->setParent(parent.node);
+    node->onParentChanged(parent.node);
 }
 
 void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode* node,
                             const xmlAttributes& attributes) {
-    if (parent) attach(parent, node);
+    if (parent) {
+        // The parent of a new element is the open one on top, unless a subclass says otherwise.
+        if (!openParents.empty() && openParents.back().node == parent) {
+            attach(openParents.back(), node);
+        } else {
+            auto* container = parent->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(parent) : nullptr;
+            auto* group = parent->isA(xuiKindGroup) ? dynamic_cast<xuiGroup*>(parent) : nullptr;
+            attach({parent, container, group}, node);
+        }
+    }
     node->setId(getAttribute(attributes, L"id", L""));
     cache.add(node->getId(), node);
     if (hasAttribute(attributes, L"flags")) node->setFlags(parseFlags(getAttribute(attributes, L"flags", L"")));
@@ -98,15 +100,18 @@ void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode
     if (container) {
         auto isEmpty = [&](const wchar_t* name) { return *getAttribute(attributes, name, L"") == L'\0'; };
         container->setAutoLayout(isEmpty(L"x"), isEmpty(L"y"), isEmpty(L"w"), isEmpty(L"h"));
-        openParents.push_back(node);
+        openParents.push_back({node, container, nullptr});
     }
     if (auto* control = node->isA(xuiKindControl) ? dynamic_cast<xuiControl*>(node) : nullptr) {
         auto number = [&](const wchar_t* name) { return parseInteger(getAttribute(attributes, name, L"")); };
         control->setBounds(number(L"x"), number(L"y"), number(L"w"), number(L"h"), true);
         if (hasAttribute(attributes, L"clip"))
-            control->setClip(std::wstring(getAttribute(attributes, L"clip", L"")) == L"true");
+            control->setClip(std::wcscmp(getAttribute(attributes, L"clip", L""), L"true") == 0);
     }
-    if (!container && node->isA(xuiKindGroup)) openParents.push_back(node);
+    if (!container && node->isA(xuiKindGroup)) {
+        auto* group = dynamic_cast<xuiGroup*>(node);
+        openParents.push_back({node, nullptr, group});
+    }
     applyAttributeChain(findSet(prefix), parent, node, attributes, 0);
 }
 
@@ -150,19 +155,26 @@ void xuiXMLParser::finishDocument(xuiDocument* document) {
             children = &group->getChildren();
         if (children) pending.insert(pending.end(), children->rbegin(), children->rend());
     }
-    stored.clear();
+    attributesKept = false;
+}
+
+const xuiXMLParser::CreatedNode* xuiXMLParser::findCreated(xuiNode* node) {
+    if (nextInOrder < created.size() && created[nextInOrder].node == node) return &created[nextInOrder++];
+    if (createdIndex.empty())
+        for (size_t i = 0; i < created.size(); ++i) createdIndex.emplace(created[i].node, i);
+    auto found = createdIndex.find(node);
+    return found == createdIndex.end() ? nullptr : &created[found->second];
 }
 
 void xuiXMLParser::applyStoredAttributes(xuiNode* node) {
-    auto found = stored.find(node);
-    if (found == stored.end()) {
+    const CreatedNode* made = attributesKept ? findCreated(node) : nullptr;
+    if (!made) {
         // A node made by a constructor or a reader: the framework's reader sees no attributes.
         xmlAttributes none(getStringTable());
         applyAttributeChain(findSet(L""), node->getParent(), node, none, 1);
         return;
     }
-    applyAttributeChain(findSet(split(found->second.qualifiedName).prefix), node->getParent(), node,
-                        found->second.attributes, 1);
+    applyAttributeChain(findSet(made->prefix), node->getParent(), node, made->attributes, 1);
 }
 
 template <typename Parse>
@@ -185,12 +197,18 @@ xuiDocument* xuiXMLParser::load(Parse&& parse) {
 }
 
 xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
-    if (path.empty()) return nullptr;
-    return load([&] { return parseFile(path, *this, false); });
+    std::vector<char> bytes;
+    if (!readWholeFile(path, bytes)) return nullptr;
+    return loadDocumentFromMemory(bytes.data(), bytes.size());
 }
 
 xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size) {
-    return load([&] { return parseBuffer(bytes, size, *this, false); });
+    return load([&] {
+        // Room for about one id per element, so that the cache does not rehash as it fills.
+        cache.reserve(size / kBytesPerElementGuess);
+        created.reserve(size / kBytesPerElementGuess);
+        return parseBuffer(bytes, size, *this, false);
+    });
 }
 
 void xuiXMLParser::keepResult(xuiDocument* document) {
@@ -213,19 +231,20 @@ void xuiXMLParser::resetState() {
     root = nullptr;
     openParents.clear();
     openElements.clear();
-    stored.clear();
+    attributesKept = false;
+    nextInOrder = 0;
     createdIndex.clear();
     cache.clear();
 }
 
-int xuiXMLParser::parseFlags(const std::wstring& value) {
+int xuiXMLParser::parseFlags(std::wstring_view value) {
     int flags = 0;
     size_t i = 0;
     while (i < value.size()) {
         while (i < value.size() && isFlagSpace(value[i])) ++i;
         size_t start = i;
         while (i < value.size() && !isFlagSpace(value[i]) && i - start < kMaxFlagTokenChars) ++i;
-        std::wstring token = value.substr(start, i - start);
+        std::wstring_view token = value.substr(start, i - start);
         if (token == L"traverse") flags |= xuiFlagTraverse;
         else if (token == L"update") flags |= xuiFlagUpdate;
         else if (token == L"render") flags |= xuiFlagRender;
@@ -238,8 +257,8 @@ int xuiXMLParser::parseFlags(const std::wstring& value) {
 int xuiXMLParser::parseInteger(const wchar_t* value) {
     if (!value) return 0;
     long number = std::wcstol(value, nullptr, 10);
-    if (number > INT_MAX) return INT_MAX;
-    if (number < INT_MIN) return INT_MIN;
+    if (number > kMaxCoordinate) return static_cast<int>(kMaxCoordinate);
+    if (number < -kMaxCoordinate) return static_cast<int>(-kMaxCoordinate);
     return static_cast<int>(number);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,9 @@
 
 namespace vek {
 
+class xuiContainer;
 class xuiDocument;
+class xuiGroup;
 class xuiNode;
 
 class xuiXMLParser : public xmlParser {
@@ -44,24 +47,23 @@ public:
     xuiXMLNodeCache* getNodeCache() { return &cache; }
 
     // The flag word of a "flags" value: the words traverse, update, render and events.
-    static int parseFlags(const std::wstring& value);
-    // A decimal number as the C library reads one; 0 for anything else.
+    static int parseFlags(std::wstring_view value);
+    // A decimal number as the C library reads one, 0 for anything else, held to a range no
+    // screen comes near so that rectangle arithmetic cannot overflow.
     static int parseInteger(const wchar_t* value);
 
 private:
-    struct StoredAttributes {
-        xmlAttributes attributes;
-        std::wstring qualifiedName;
-    };
+    // One node the load made, with the element's attributes kept for the second pass.
     struct CreatedNode {
         xuiNode* node;
         bool inChildList;
+        xmlAttributes attributes;
+        std::wstring prefix;
     };
 
     template <typename Parse>
     xuiDocument* load(Parse&& parse);
     xuiXMLExtension* findSet(const std::wstring& prefix) const;
-    void attach(xuiNode* parent, xuiNode* node);
     void applyAttributeChain(xuiXMLExtension* set, xuiNode* parent, xuiNode* node, const xmlAttributes& attributes,
                              int pass, size_t depth = 0);
     void finishDocument(xuiDocument* document);
@@ -71,15 +73,29 @@ private:
     void resetState();
 
     xuiDocument* root = nullptr;
-    std::vector<xuiNode*> openParents;
+    // An open document, group or container, with the class it was found to have.
+    struct OpenParent {
+        xuiNode* node;
+        xuiContainer* container;
+        xuiGroup* group;
+    };
+    void attach(const OpenParent& parent, xuiNode* node);
+
+    std::vector<OpenParent> openParents;
     std::vector<xuiNode*> openElements;  // the node of every open element, null for skipped ones
     xuiXMLNodeCache cache;
     std::map<std::wstring, std::wstring> basePrefixes;
     std::map<std::wstring, xuiXMLExtension*> sets;
     std::vector<std::unique_ptr<xuiXMLExtension>> ownedSets;
-    std::unordered_map<xuiNode*, StoredAttributes> stored;
+    const CreatedNode* findCreated(xuiNode* node);
+
     std::vector<CreatedNode> created;
+    // The second pass meets the nodes mostly in the order they were made; the index is built
+    // only for the first node met out of that order.
+    size_t nextInOrder = 0;
     std::unordered_map<xuiNode*, size_t> createdIndex;
+    bool attributesKept = false;  // until the document element ends
+    std::wstring localName;  // scratch space for element names
 };
 
 }  // namespace vek

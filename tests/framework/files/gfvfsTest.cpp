@@ -171,6 +171,15 @@ TEST_F(MountedFiles, UnmountForgetsTheMountAndTheDefault) {
     EXPECT_EQ(readWhole(L"ten.bin"), "<null>");
 }
 
+TEST_F(MountedFiles, RemountingUnderTheSameNameKeepsTheDefault) {
+    gfvfsArchiveWriter writer;
+    writer.add(L"other.txt", bytesOf("second archive"));
+    ASSERT_TRUE(writer.write(folder.file("second.z")));
+    gfvfsMountArchive(L"archive", folder.wide() + L"/second.z");
+    EXPECT_EQ(readWhole(L"other.txt"), "second archive");
+    EXPECT_EQ(readWhole(L"ten.bin"), "<null>");
+}
+
 TEST(gfvfsArchive, StoredEntryEqualInSizeIsNotInflated) {
     std::vector<uint8_t> zlibStream(64);
     uLongf length = zlibStream.size();

@@ -42,12 +42,28 @@ TEST(xmlAttributes, NamesAndCopies) {
     EXPECT_TRUE(hasAttribute(list, L"ID"));
     EXPECT_FALSE(hasAttribute(list, L"Id"));
     EXPECT_EQ(list.getName(-1), L"");
+    EXPECT_EQ(*list.getName(-1).data(), L'\0');
     EXPECT_EQ(list.getName(3), L"");
     EXPECT_EQ(list.getValue(2), L"second");
     xmlAttributes copy = list;
     list.add(L"later", L"x");
     EXPECT_EQ(copy.count(), 3);
     EXPECT_EQ(copy.getStringTable(), &table);
+}
+
+TEST(xmlAttributes, ManyAttributesAndIndependentCopies) {
+    xmlAttributes list;
+    for (int i = 0; i < 40; ++i) list.add(L"name" + std::to_wstring(i), std::to_wstring(i * 7));
+    xmlAttributes copy = list;
+    list.add(L"name3", L"late");
+    ASSERT_EQ(copy.count(), 40);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(copy.getName(i), L"name" + std::to_wstring(i));
+        EXPECT_STREQ(getAttribute(copy, L"name" + std::to_wstring(i), L""), std::to_wstring(i * 7).c_str());
+    }
+    EXPECT_EQ(list.getValue(40), L"late");
+    EXPECT_STREQ(getAttribute(list, L"name3", L""), L"21");  // the first of a name wins
+    EXPECT_EQ(copy.getValue(40), L"");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ public:
     void startElement(const std::wstring& name, const xmlAttributes& attributes) override {
         std::wstring line = L"<" + name;
         for (int i = 0; i < attributes.count(); ++i)
-            line += L" " + attributes.getName(i) + L"=" + getAttribute(attributes, attributes.getName(i), L"");
+            line += L" " + std::wstring(attributes.getName(i)) + L"=" + getAttribute(attributes, attributes.getName(i), L"");
         events.push_back(line + L">");
         if (name == throwOn) throw std::runtime_error("handler failed");
     }

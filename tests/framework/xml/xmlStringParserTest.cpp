@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override { gfvfsUnmount(L"std"); }
 
-    std::map<std::wstring, std::wstring> load(const std::wstring& section, const std::string& document) {
+    xmlStringTable::Texts load(const std::wstring& section, const std::string& document) {
         folder.write("strings.xml", document);
         xmlStringTable table;
         EXPECT_TRUE(xmlStringParser(&table).loadSection(section, L"strings.xml"));
@@ -28,7 +28,7 @@ protected:
     test::vfsTestFolder folder;
 };
 
-using Texts = std::map<std::wstring, std::wstring>;
+using Texts = xmlStringTable::Texts;
 
 TEST_F(xmlStringParserFiles, CollectsOnlyTheWantedSections) {
     const std::string document =

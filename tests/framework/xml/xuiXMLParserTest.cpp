@@ -130,7 +130,7 @@ TEST_F(xuiXMLParserTest, IdsFlagsBoundsAndClip) {
     }
     xuiRect bounds;
     dynamic_cast<xuiControl*>(container->getChild(0))->getBounds(&bounds, false);
-    EXPECT_EQ(bounds, xuiRect(-3, 4, INT_MAX, 0));
+    EXPECT_EQ(bounds, xuiRect(-3, 4, 1 << 20, 0));  // a huge number is held in range
 }
 
 TEST_F(xuiXMLParserTest, DuplicateIdsLaterWins) {
