@@ -32,6 +32,8 @@
 #include "xuiMusicTrack.h"
 #include "xuiSFX.h"
 #include "xuiNodeSearchTraversal.h"
+#include "xuiRenderContext.h"
+#include "xuiRenderingTraversal.h"
 #include "xuiSlider.h"
 #include "xuiTexture.h"
 #include "xuiUse.h"
@@ -434,6 +436,60 @@ TEST_F(CommonElementDocument, UnknownElementsAndTheClockMakeNothing) {
               find<xuiImage>(xuiKindImage, L"later"));
     auto* inner = find<xuiGroup>(xuiKindGroup, L"inner");
     EXPECT_EQ(inner->getChildCount(), 0);
+}
+
+// The road of a caption from documents to pixels: a font whose sheet and metrics come from the
+// font-sheet maker's files, a label naming it, and one rendering pass.
+TEST(CommonElementScreen, LabelDrawsItsCaptionWithTheDocumentFont) {
+    gfLoadLibrary(test::kDisplayLibrary);
+    ASSERT_TRUE(gfInitialize("BESTPERF"));
+    gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
+    std::string sheets = VEK_TEST_FONT_FOLDER;
+    gfvfsMountDirectory(L"sheets", std::wstring(sheets.begin(), sheets.end()));
+    gfvfsMountDirectory(L"elements", (fs::path(test::kSourceFolder) /
+                                      "tests/framework/xml/commonElements")
+                                         .wstring());
+    {
+        xuiXMLParser loader;
+        loader.registerExtension(new xuicmnXMLExtension);
+        std::unique_ptr<xuiDocument> screen(loader.loadDocument(L"elements:textScreen.xml"));
+        ASSERT_NE(screen, nullptr);
+        auto* body = dynamic_cast<xuiFont*>(
+            xuiNodeSearchTraversal::findById(screen.get(), xuiKindFont, L"body"));
+        ASSERT_NE(body, nullptr);
+        EXPECT_GT(body->getGlyphCount(), 90);
+        ASSERT_NE(body->getTexture(), nullptr);
+
+        xuiTexture target;
+        target.resize(kScreenWidth, kScreenHeight);
+        xuiRenderContext ctx(&target);
+        ctx.setClip(kScreenRect);
+        screen->invalidateAll();
+        xuiRenderingTraversal(&ctx).traverse(screen.get());
+
+        // The caption is the only light ink on the dark backdrop, centred in the panel.
+        gfTexture* pixels = target.getTexture();
+        int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+        for (int y = 50; y < 90; ++y)
+            for (int x = 100; x < 400; ++x) {
+                uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) +
+                                                         y * pixels->pitch)[x];
+                if (((p >> 16) & 0xFF) > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(right, left) << "no caption drawn";
+        const int centre = (left + right) / 2;
+        EXPECT_NEAR(centre, 100 + 150, 3);
+        EXPECT_GT(top, 50);
+        EXPECT_LT(bottom, 90);
+    }
+    gfvfsUnmount(L"elements");
+    gfvfsUnmount(L"sheets");
+    gfUnloadLibrary();
 }
 
 }  // namespace
