@@ -15,9 +15,11 @@ constexpr std::chrono::milliseconds kWaitSlice{5};
 
 }  // namespace
 
+// Never destroyed: a program may shut the library down from its own exit handlers, which run
+// after the destructors of statics made since they were registered.
 gfLibrary& gfLibrary::instance() {
-    static gfLibrary library;
-    return library;
+    static gfLibrary* library = new gfLibrary;
+    return *library;
 }
 
 bool gfLibrary::initialize() {

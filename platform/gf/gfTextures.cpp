@@ -21,9 +21,10 @@ struct gfTextureExtra {
 // Every texture we made and have not freed, so that a record from elsewhere is never freed or
 // written through our bookkeeping.
 std::mutex registryMutex;
+// Never destroyed, for the same reason as the library's state: frees may come from exit handlers.
 std::unordered_set<const gfTexture*>& registry() {
-    static std::unordered_set<const gfTexture*> textures;
-    return textures;
+    static auto* textures = new std::unordered_set<const gfTexture*>;
+    return *textures;
 }
 
 void enrol(const gfTexture* t) {

@@ -11,6 +11,10 @@ vek::vekShell shell(application, vek::gfDefaultLibraryPath());
 }  // namespace
 
 int main() {
+    // The teardown also runs when something calls exit; on the normal way out it runs here,
+    // before any static that start-up made is destroyed.
     std::atexit([] { shell.teardown(); });
-    return shell.runMainBody();
+    int code = shell.runMainBody();
+    shell.teardown();
+    return code;
 }

@@ -63,16 +63,32 @@ window=$(timeout 30 xdotool search --sync --name '^Vellmarsh$' 2>/dev/null | hea
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "800x600" ] || fail "window is $geometry, not 800x600"
 
-# Input of every kind the game takes: motion, clicks, the wheel, keys.
-xdotool mousemove --window "$window" 400 300 sleep 0.2 click 1 sleep 0.2 \
+# The colour of one pixel of the window as the player sees it now.
+pixel() {
+  import -window "$window" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+  convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:
+}
+
+# The sample main menu: the Play button lights up under the pointer, the full-screen check box
+# shows its tick when clicked, and input of every other kind is taken without harm.
+sleep 1
+button_idle=$(pixel 310 240)
+xdotool mousemove --window "$window" 400 253
+sleep 0.5
+button_hover=$(pixel 310 240)
+[ "$button_idle" != "$button_hover" ] || fail "the Play button does not react to the pointer ($button_idle)"
+tick_before=$(pixel 304 423)
+xdotool mousemove --window "$window" 306 416 click 1
+sleep 0.5
+tick_after=$(pixel 304 423)
+[ "$tick_before" != "$tick_after" ] || fail "the check box does not show its tick ($tick_before)"
+xdotool mousemove --window "$window" 400 253 click 1 sleep 0.2 \
+        mousemove --window "$window" 505 486 mousedown 1 mousemove --window "$window" 400 486 mouseup 1 \
         mousemove --window "$window" 10 10 click 3 click 4 click 5 \
         key --window "$window" a Return BackSpace Left
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended while being played"
-
-if [ -n "$screenshot" ]; then
-  xwd -silent -id "$window" -out "$work/window.xwd" 2>/dev/null && cp "$work/window.xwd" "$screenshot" || true
-fi
+[ -z "$screenshot" ] || import -window "$window" "$screenshot" 2>/dev/null || true
 
 end_game
-echo "PASS: window 800x600 titled Vellmarsh, input taken, clean exit"
+echo "PASS: window 800x600 titled Vellmarsh, the menu reacts to the pointer and clicks, clean exit"

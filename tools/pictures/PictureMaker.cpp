@@ -63,6 +63,8 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
         gradient(p, colour(recipe, 1), colour(recipe, 2));
     } else if (kind == "panel") {
         panel(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3));
+    } else if (kind == "track") {
+        track(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3));
     } else if (kind == "disc") {
         disc(p, colour(recipe, 1), colour(recipe, 2));
     } else if (kind == "box") {
@@ -97,6 +99,15 @@ void PictureMaker::panel(Picture& p, uint32_t fill, uint32_t border, int radius)
             uint32_t c = mix(border, shaded, inner);
             p.at(x, y) = withAlpha(c, outer);
         }
+}
+
+// A rounded bar of the given thickness across the middle of a transparent picture.
+void PictureMaker::track(Picture& p, uint32_t fill, uint32_t border, int thickness) {
+    if (thickness <= 0 || thickness > p.height) throw std::runtime_error("bad track thickness");
+    Picture bar(p.width, thickness);
+    panel(bar, fill, border, thickness / 2);
+    int top = (p.height - thickness) / 2;
+    for (int y = 0; y < thickness; ++y) std::copy_n(&bar.at(0, y), p.width, &p.at(0, top + y));
 }
 
 void PictureMaker::disc(Picture& p, uint32_t fill, uint32_t border) {

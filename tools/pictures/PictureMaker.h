@@ -27,6 +27,7 @@ public:
 private:
     static void gradient(Picture& p, uint32_t top, uint32_t bottom);
     static void panel(Picture& p, uint32_t fill, uint32_t border, int radius);
+    static void track(Picture& p, uint32_t fill, uint32_t border, int thickness);
     static void disc(Picture& p, uint32_t fill, uint32_t border);
     static void checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick);
     static void frames(Picture& p, int count, uint32_t dot, uint32_t back);

@@ -22,6 +22,7 @@ TEST(PictureMaker, BadRecipesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {}, {"sparkle"}, {"gradient", "#000000"}, {"panel", "#000000", "#ffffff"},
         {"frames", "3", "#ffffff", "#000000"},  // 3 frames do not divide 32
+        {"track", "#000000", "#ffffff", "40"},   // thicker than the picture
     };
     for (const auto& recipe : bad) EXPECT_THROW(make(32, 16, recipe), std::runtime_error);
     EXPECT_THROW(make(0, 16, {"gradient", "#000000", "#ffffff"}), std::runtime_error);
@@ -41,6 +42,9 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture panel = make(40, 20, {"panel", "#336699", "#000000", "8"});
     EXPECT_EQ(alphaOf(panel.at(20, 10)), 255);
     EXPECT_EQ(alphaOf(panel.at(0, 0)), 0) << "rounded corner";
+    Picture track = make(40, 20, {"track", "#336699", "#000000", "8"});
+    EXPECT_EQ(alphaOf(track.at(20, 10)), 255) << "the bar runs across the middle";
+    EXPECT_EQ(alphaOf(track.at(20, 2)), 0);
     Picture pointer = make(24, 32, {"arrow", "#ffffff", "#000000"});
     EXPECT_GT(alphaOf(pointer.at(1, 2)), 0) << "the tip is at the top left";
     EXPECT_EQ(alphaOf(pointer.at(23, 0)), 0);
