@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizers and runs every test, headless.
+# Builds everything with the sanitizers, fuzzes what the program reads from files for a bounded
+# time, and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
 cmake --build build/test
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
-# Fuzz what the program reads from files (the archive, documents) for a bounded time with
-# clang's libFuzzer; new inputs collect in build/fuzz/work-<target>, failures in build/fuzz/.
+# Fuzz the archive reader and the document loader with clang's libFuzzer; new inputs collect in
+# build/fuzz/work-<target>, failures in build/fuzz/.
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz
 for target in archive document; do
@@ -24,3 +23,6 @@ for target in archive document; do
   fi
   grep -E '^Done' "build/fuzz/$target.log" | sed "s/^/fuzz_$target: /"
 done
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"
