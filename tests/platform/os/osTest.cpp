@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ TEST(OsUtf8, RoundTripsAndReplacesBrokenBytes) {
 }
 
 TEST(OsUserDataFolder, IsMadeUnderTheDataHome) {
-    std::filesystem::path home = std::filesystem::temp_directory_path() / "vek-os-test";
+    std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("vek-os-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
     const char* saved = std::getenv("XDG_DATA_HOME");

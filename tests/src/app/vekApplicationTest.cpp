@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "gf.h"
 #include "gfvfs.h"
@@ -21,7 +24,9 @@ namespace {
 // its game data read from a folder of the test's own mounted as the default.
 class ApplicationTest : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "vek-application-test";
+    // One folder per test process: the tests run in parallel.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("vek-application-test-" + std::to_string(getpid()));
     vekApplication app;
 
     void SetUp() override {
