@@ -20,28 +20,32 @@ size_t hashOf(std::wstring_view id) { return std::hash<std::wstring_view>{}(id);
 size_t xuiXMLNodeCache::slotFor(std::wstring_view id, size_t hash) const {
     size_t mask = slots.size() - 1;
     size_t index = hash & mask;
-    while (slots[index].length != 0 && !(slots[index].hash == hash && idOf(slots[index]) == id))
+    while (slots[index] != kFreeSlot) {
+        const Entry& entry = entries[slots[index]];
+        if (entry.hash == hash && idOf(entry) == id) break;
         index = (index + 1) & mask;
+    }
     return index;
 }
 
 xuiNode* xuiXMLNodeCache::find(std::wstring_view id) const {
-    if (id.empty() || used == 0) return nullptr;
-    return slots[slotFor(id, hashOf(id))].node;
+    if (id.empty() || entries.empty()) return nullptr;
+    uint32_t slot = slots[slotFor(id, hashOf(id))];
+    return slot == kFreeSlot ? nullptr : entries[slot].node;
 }
 
 void xuiXMLNodeCache::add(std::wstring_view id, xuiNode* node) {
     if (id.empty()) return;
-    if (slotCountFor(used + 1) > slots.size()) growTo(slotCountFor(used + 1));
+    reserve(entries.size() + 1);
     size_t hash = hashOf(id);
-    Slot& slot = slots[slotFor(id, hash)];
-    if (slot.length == 0) {
-        slot = {hash, ids.size(), id.size(), node};
-        ids.append(id);
-        ++used;
-    } else {
-        slot.node = node;
+    uint32_t& slot = slots[slotFor(id, hash)];
+    if (slot != kFreeSlot) {
+        entries[slot].node = node;
+        return;
     }
+    slot = static_cast<uint32_t>(entries.size());
+    entries.push_back({hash, ids.size(), id.size(), node});
+    ids.append(id);
 }
 
 void xuiXMLNodeCache::reserve(size_t count) {
@@ -49,17 +53,15 @@ void xuiXMLNodeCache::reserve(size_t count) {
 }
 
 void xuiXMLNodeCache::growTo(size_t slotCount) {
-    std::vector<Slot> old(slotCount);
-    old.swap(slots);
-    for (const Slot& entry : old)
-        if (entry.length != 0) slots[slotFor(idOf(entry), entry.hash)] = entry;
+    slots.assign(slotCount, kFreeSlot);
+    for (size_t i = 0; i < entries.size(); ++i) slots[slotFor(idOf(entries[i]), entries[i].hash)] = static_cast<uint32_t>(i);
 }
 
 void xuiXMLNodeCache::clear() {
     // Let go of the memory: a loader may outlive the load by far.
-    slots = {};
+    entries = {};
     ids = {};
-    used = 0;
+    slots = {};
 }
 
 }  // namespace vek

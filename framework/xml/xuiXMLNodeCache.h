@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,26 +21,31 @@ public:
     void clear();
     // Room for that many ids, so that the table does not grow while it fills.
     void reserve(size_t count);
-    size_t size() const { return used; }
+    size_t size() const { return entries.size(); }
 
 private:
-    // A load adds an id for nearly every element, so the table is one flat array probed in
-    // order, and the ids' characters share one buffer: no allocation per entry.
-    struct Slot {
-        size_t hash = 0;
-        size_t start = 0;
-        size_t length = 0;  // 0 marks a free slot, as ids are never empty
-        xuiNode* node = nullptr;
+    // A load adds an id for nearly every element, so nothing is allocated per id: the entries
+    // sit in one array in the order they came, their ids' characters in one buffer, and the
+    // hash table probed in order holds only positions in that array, small enough to stay in
+    // the processor's cache.
+    struct Entry {
+        size_t hash;
+        size_t start;
+        size_t length;
+        xuiNode* node;
     };
+    static constexpr uint32_t kFreeSlot = UINT32_MAX;
 
-    std::wstring_view idOf(const Slot& slot) const { return std::wstring_view(ids).substr(slot.start, slot.length); }
+    std::wstring_view idOf(const Entry& entry) const {
+        return std::wstring_view(ids).substr(entry.start, entry.length);
+    }
     // The slot holding id, or the free one where it belongs.
     size_t slotFor(std::wstring_view id, size_t hash) const;
     void growTo(size_t slotCount);
 
-    std::vector<Slot> slots;  // a power of two in size, never more than three quarters used
+    std::vector<Entry> entries;
     std::wstring ids;
-    size_t used = 0;
+    std::vector<uint32_t> slots;  // a power of two in size, never more than three quarters used
 };
 
 }  // namespace vek
