@@ -1,5 +1,7 @@
 #include "xmlAttributes.h"
 
+#include <algorithm>
+
 #include "xmlUtf8.h"
 
 namespace vek {
@@ -42,24 +44,40 @@ bool sameName(std::wstring_view a, std::wstring_view b) {
     return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
 }
 
-}  // namespace
-
-const wchar_t* getAttribute(const xmlAttributes& attributes, std::wstring_view name, const wchar_t* fallback) {
-    for (int i = 0; i < attributes.count(); ++i) {
-        if (!sameName(attributes.getName(i), name)) continue;
-        std::wstring_view value = attributes.getValue(i);
-        if (!value.empty() && value[0] == L'@' && attributes.getStringTable()) {
-            if (const std::wstring* text = attributes.getStringTable()->lookup(value.substr(1))) return text->c_str();
-        }
-        return value.data();
-    }
-    return fallback;
+int indexOf(const xmlAttributes& attributes, std::wstring_view name) {
+    for (int i = 0; i < attributes.count(); ++i)
+        if (sameName(attributes.getName(i), name)) return i;
+    return -1;
 }
 
-bool hasAttribute(const xmlAttributes& attributes, std::wstring_view name) {
-    for (int i = 0; i < attributes.count(); ++i)
-        if (sameName(attributes.getName(i), name)) return true;
-    return false;
+}  // namespace
+
+const wchar_t* getResolvedValue(const xmlAttributes& attributes, int index) {
+    std::wstring_view value = attributes.getValue(index);
+    if (!value.empty() && value[0] == L'@' && attributes.getStringTable()) {
+        if (const std::wstring* text = attributes.getStringTable()->lookup(value.substr(1))) return text->c_str();
+    }
+    return value.data();
+}
+
+const wchar_t* getAttribute(const xmlAttributes& attributes, std::wstring_view name, const wchar_t* fallback) {
+    int index = indexOf(attributes, name);
+    return index < 0 ? fallback : getResolvedValue(attributes, index);
+}
+
+bool hasAttribute(const xmlAttributes& attributes, std::wstring_view name) { return indexOf(attributes, name) >= 0; }
+
+void findAttributes(const xmlAttributes& attributes, std::span<const std::wstring_view> names, std::span<int> found) {
+    std::fill(found.begin(), found.end(), -1);
+    for (int i = 0; i < attributes.count(); ++i) {
+        std::wstring_view name = attributes.getName(i);
+        for (size_t k = 0; k < names.size() && k < found.size(); ++k) {
+            if (found[k] < 0 && sameName(name, names[k])) {
+                found[k] = i;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace vek

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,10 @@ private:
 // it begins with "@" and the key is known; fallback (never resolved) when there is none.
 const wchar_t* getAttribute(const xmlAttributes& attributes, std::wstring_view name, const wchar_t* fallback);
 bool hasAttribute(const xmlAttributes& attributes, std::wstring_view name);
+// The value at index resolved as getAttribute resolves it.
+const wchar_t* getResolvedValue(const xmlAttributes& attributes, int index);
+// For each of names (all different), the index of the first attribute of that exact name, -1
+// when there is none: one pass over the list where a reader wants several of every element's.
+void findAttributes(const xmlAttributes& attributes, std::span<const std::wstring_view> names, std::span<int> found);
 
 }  // namespace vek

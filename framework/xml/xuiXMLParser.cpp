@@ -1,6 +1,7 @@
 #include "xuiXMLParser.h"
 
 #include <cwchar>
+#include <iterator>
 
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -15,6 +16,9 @@ constexpr size_t kMaxFlagTokenChars = 10;
 constexpr size_t kBytesPerElementGuess = 64;
 // Far beyond any screen, and small enough that rectangle sums over deep trees stay in range.
 constexpr long kMaxCoordinate = 1L << 20;
+
+enum NodeAttribute { kIdAttribute, kFlagsAttribute, kXAttribute, kYAttribute, kWAttribute, kHAttribute, kClipAttribute };
+constexpr std::wstring_view kNodeAttributeNames[] = {L"id", L"flags", L"x", L"y", L"w", L"h", L"clip"};
 
 // White space as the C library's default locale knows it.
 bool isFlagSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
@@ -93,20 +97,24 @@ void xuiXMLParser::initNode(const std::wstring& prefix, xuiNode* parent, xuiNode
             attach({parent, container, group}, node);
         }
     }
-    node->setId(getAttribute(attributes, L"id", L""));
+    // The attributes every node reads, found in one pass: each element has them.
+    int found[std::size(kNodeAttributeNames)];
+    findAttributes(attributes, kNodeAttributeNames, found);
+    auto has = [&](NodeAttribute which) { return found[which] >= 0; };
+    auto value = [&](NodeAttribute which) { return has(which) ? getResolvedValue(attributes, found[which]) : L""; };
+    node->setId(value(kIdAttribute));
     cache.add(node->getId(), node);
-    if (hasAttribute(attributes, L"flags")) node->setFlags(parseFlags(getAttribute(attributes, L"flags", L"")));
+    if (has(kFlagsAttribute)) node->setFlags(parseFlags(value(kFlagsAttribute)));
     auto* container = node->isA(xuiKindContainer) ? dynamic_cast<xuiContainer*>(node) : nullptr;
     if (container) {
-        auto isEmpty = [&](const wchar_t* name) { return *getAttribute(attributes, name, L"") == L'\0'; };
-        container->setAutoLayout(isEmpty(L"x"), isEmpty(L"y"), isEmpty(L"w"), isEmpty(L"h"));
+        auto isEmpty = [&](NodeAttribute which) { return *value(which) == L'\0'; };
+        container->setAutoLayout(isEmpty(kXAttribute), isEmpty(kYAttribute), isEmpty(kWAttribute), isEmpty(kHAttribute));
         openParents.push_back({node, container, nullptr});
     }
     if (auto* control = node->isA(xuiKindControl) ? dynamic_cast<xuiControl*>(node) : nullptr) {
-        auto number = [&](const wchar_t* name) { return parseInteger(getAttribute(attributes, name, L"")); };
-        control->setBounds(number(L"x"), number(L"y"), number(L"w"), number(L"h"), true);
-        if (hasAttribute(attributes, L"clip"))
-            control->setClip(std::wcscmp(getAttribute(attributes, L"clip", L""), L"true") == 0);
+        auto number = [&](NodeAttribute which) { return parseInteger(value(which)); };
+        control->setBounds(number(kXAttribute), number(kYAttribute), number(kWAttribute), number(kHAttribute), true);
+        if (has(kClipAttribute)) control->setClip(std::wcscmp(value(kClipAttribute), L"true") == 0);
     }
     if (!container && node->isA(xuiKindGroup)) {
         auto* group = dynamic_cast<xuiGroup*>(node);

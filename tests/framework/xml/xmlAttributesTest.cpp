@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace vek {
 namespace {
 
@@ -64,6 +69,25 @@ TEST(xmlAttributes, ManyAttributesAndIndependentCopies) {
     EXPECT_EQ(list.getValue(40), L"late");
     EXPECT_STREQ(getAttribute(list, L"name3", L""), L"21");  // the first of a name wins
     EXPECT_EQ(copy.getValue(40), L"");
+}
+
+TEST(xmlAttributes, SeveralNamesFoundInOnePassAsEachAlone) {
+    xmlStringTable table;
+    table.set(L"ten", L"10");
+    xmlAttributes list(&table);
+    for (auto [name, value] : {std::pair{L"x", L"@ten"}, {L"id", L"a"}, {L"x", L"late"}, {L"ID", L"b"}, {L"w", L""}})
+        list.add(name, value);
+    const std::wstring_view names[] = {L"id", L"x", L"w", L"h", L"Id"};
+    int found[std::size(names)];
+    findAttributes(list, names, found);
+    for (size_t k = 0; k < std::size(names); ++k) {
+        EXPECT_EQ(found[k] >= 0, hasAttribute(list, names[k])) << k;
+        if (found[k] >= 0) {
+            EXPECT_STREQ(getResolvedValue(list, found[k]), getAttribute(list, names[k], L"")) << k;
+        }
+    }
+    EXPECT_EQ((std::vector<int>(found, found + std::size(names))), (std::vector<int>{1, 0, 4, -1, -1}));
+    EXPECT_STREQ(getResolvedValue(list, 0), L"10");
 }
 
 }  // namespace
