@@ -81,7 +81,8 @@ changes_from() {
 
 # The sample main menu: the Play button lights up under the pointer, the full-screen check box
 # shows its tick when clicked, and input of every other kind is taken without harm.
-sleep 1
+changes_from 310 240 "srgb(0,0,0)" || fail "the menu is not drawn"
+sleep 0.5
 button_idle=$(pixel 310 240)
 xdotool mousemove --window "$window" 400 253
 changes_from 310 240 "$button_idle" || fail "the Play button does not react to the pointer ($button_idle)"
