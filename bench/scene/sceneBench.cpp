@@ -2,6 +2,8 @@
 // a frame with nothing to do. Prints how each costs against the full repaint.
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -136,36 +138,10 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwentyMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Idle)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per frame for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void summarise() const {
-        auto full = times.find("BM_FullRepaint");
-        if (full == times.end() || full->second <= 0) return;
-        for (const char* name : {"BM_TwentyMoving", "BM_Idle"}) {
-            auto it = times.find(name);
-            if (it != times.end())
-                std::printf("%s / full repaint: %.4f\n", name, it->second / full->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace vek
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vek::SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.summarise();
-    benchmark::Shutdown();
-    return 0;
+    return vek::bench::runWithRatios(
+        argc, argv, vek::bench::RatioReporter("BM_FullRepaint", "full repaint", {"BM_TwentyMoving", "BM_Idle"}));
 }

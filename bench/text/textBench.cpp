@@ -3,6 +3,8 @@
 // same quads sent through the render context. Prints the cost of each against the bare quads.
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -149,38 +151,10 @@ BENCHMARK(BM_BareQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContextQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Text)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per frame for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void summarise() const {
-        auto bare = times.find("BM_BareQuads");
-        if (bare == times.end() || bare->second <= 0) return;
-        for (const char* name : {"BM_ContextQuads", "BM_Text"}) {
-            auto it = times.find(name);
-            if (it != times.end())
-                std::printf("%s / bare quads (%d glyphs a frame): %.3f\n", name, kGlyphs,
-                            it->second / bare->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace vek
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vek::SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.summarise();
-    benchmark::Shutdown();
-    return 0;
+    return vek::bench::runWithRatios(
+        argc, argv, vek::bench::RatioReporter("BM_BareQuads", "bare quads (2000 glyphs a frame)", {"BM_ContextQuads", "BM_Text"}));
 }

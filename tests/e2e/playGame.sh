@@ -69,19 +69,26 @@ pixel() {
   convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:
 }
 
+# Waits up to 10 s for the pixel at x, y to differ from the colour given; a loaded machine may
+# take a few frames longer.
+changes_from() {
+  for _ in $(seq 50); do
+    [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # The sample main menu: the Play button lights up under the pointer, the full-screen check box
 # shows its tick when clicked, and input of every other kind is taken without harm.
-sleep 1
+changes_from 310 240 "srgb(0,0,0)" || fail "the menu is not drawn"
+sleep 0.5
 button_idle=$(pixel 310 240)
 xdotool mousemove --window "$window" 400 253
-sleep 0.5
-button_hover=$(pixel 310 240)
-[ "$button_idle" != "$button_hover" ] || fail "the Play button does not react to the pointer ($button_idle)"
+changes_from 310 240 "$button_idle" || fail "the Play button does not react to the pointer ($button_idle)"
 tick_before=$(pixel 304 423)
 xdotool mousemove --window "$window" 306 416 click 1
-sleep 0.5
-tick_after=$(pixel 304 423)
-[ "$tick_before" != "$tick_after" ] || fail "the check box does not show its tick ($tick_before)"
+changes_from 304 423 "$tick_before" || fail "the check box does not show its tick ($tick_before)"
 xdotool mousemove --window "$window" 400 253 click 1 sleep 0.2 \
         mousemove --window "$window" 505 486 mousedown 1 mousemove --window "$window" 400 486 mouseup 1 \
         mousemove --window "$window" 10 10 click 3 click 4 click 5 \

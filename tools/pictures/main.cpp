@@ -1,8 +1,5 @@
 // The picture maker: reads a recipe table ("<file> <w> <h> <kind> <args...>" a line, "#" starts
 // a comment line) and writes each picture as a PNG below the output folder.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,18 +7,16 @@
 #include <stdexcept>
 
 #include "PictureMaker.h"
+#include "PngFile.h"
 
 namespace {
 
 void savePng(const vek::tools::Picture& picture, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
-        picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    int result = IMG_SavePNG(surface, file.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) throw std::runtime_error("cannot write " + file.string());
+    std::string error;
+    if (!vek::tools::writeArgbPng(file.string(), picture.width, picture.height,
+                                  picture.pixels.data(), error))
+        throw std::runtime_error("cannot write " + file.string() + ": " + error);
 }
 
 }  // namespace
