@@ -33,7 +33,9 @@ bool gfWindow::open(const gfWindowSettings& settings) {
         width_ = settings.width;
         height_ = settings.height;
     }
-    uint32_t flags = SDL_WINDOW_HIDDEN;
+    // Resizable, so that the window has a maximize button: maximizing asks for full screen, and
+    // any other size scales the picture with letterboxing.
+    uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (settings.mode == gfFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const char* title = settings.title ? settings.title : "";
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
