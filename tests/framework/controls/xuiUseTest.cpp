@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../scene/sceneProbe.h"
+#include "pointerEvent.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
 #include "xuiPickingTraversal.h"
@@ -19,13 +20,7 @@ using test::ProbeCall;
 using test::ProbeContainer;
 using test::ProbeControl;
 
-xuiEvent buttonDown(int x, int y) {
-    xuiEvent ev;
-    ev.type = xuiMouseButtonDown;
-    ev.x = x;
-    ev.y = y;
-    return ev;
-}
+xuiEvent buttonDown(int x, int y) { return test::pointerEvent(xuiMouseButtonDown, x, y); }
 
 // source container at (0,0) > [icon (10,10,20,20)], kept outside the document;
 // document > [stage container at (300,200) > [use]]

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sceneProbe.h"
+#include "pointerEvent.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
 #include "xuiGroup.h"
@@ -13,14 +14,7 @@ using test::Journal;
 using test::ProbeContainer;
 using test::ProbeControl;
 
-xuiEvent buttonDown(int x, int y) {
-    xuiEvent ev;
-    ev.type = xuiMouseButtonDown;
-    ev.button = 1;
-    ev.x = x;
-    ev.y = y;
-    return ev;
-}
+xuiEvent buttonDown(int x, int y) { return test::pointerEvent(xuiMouseButtonDown, x, y); }
 
 // document > [back (0,0,800,600), panel container at (100, 100) > [under, over]]
 struct EventTree {
