@@ -1,6 +1,5 @@
 #include "vekShell.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Exception.h"
