@@ -9,7 +9,8 @@ set_property(GLOBAL PROPERTY VEK_FONT_FOLDER ${VEK_FONT_FOLDER})
 # name|font file|pixel size
 set(vek_fonts
   "body|DejaVuSans.ttf|16"
-  "title|DejaVuSans-Bold.ttf|24")
+  "title|DejaVuSans-Bold.ttf|24"
+  "debug|DejaVuSansMono.ttf|11")
 
 set(vek_font_outputs)
 foreach(entry ${vek_fonts})

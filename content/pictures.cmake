@@ -1,19 +1,26 @@
-# The pictures of the sample content, drawn by tools/pictures from content/pictures.txt.
-set(vek_picture_table ${CMAKE_CURRENT_SOURCE_DIR}/pictures.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${vek_picture_table})
-file(STRINGS ${vek_picture_table} vek_picture_lines REGEX "^[^#]")
-set(vek_picture_outputs)
-foreach(line ${vek_picture_lines})
-  string(REGEX MATCH "^[^ \t]+" name "${line}")
-  if(name)
-    list(APPEND vek_picture_outputs ${VEK_CONTENT_GENERATED}/${name})
-  endif()
+# The pictures of the sample content, drawn by tools/pictures from the recipe tables in
+# content/pictures/ (one table per part of the game, so that each part keeps its own).
+file(GLOB vek_picture_tables CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.txt)
+list(SORT vek_picture_tables)
+set(vek_all_picture_outputs)
+foreach(table ${vek_picture_tables})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set(outputs)
+  foreach(line ${lines})
+    string(REGEX MATCH "^[^ \t]+" name "${line}")
+    if(name)
+      list(APPEND outputs ${VEK_CONTENT_GENERATED}/${name})
+    endif()
+  endforeach()
+  get_filename_component(table_name ${table} NAME_WE)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND vek_pictures ${table} ${VEK_CONTENT_GENERATED}
+    DEPENDS vek_pictures ${table}
+    COMMENT "Drawing the ${table_name} pictures"
+    VERBATIM)
+  list(APPEND vek_all_picture_outputs ${outputs})
 endforeach()
-add_custom_command(
-  OUTPUT ${vek_picture_outputs}
-  COMMAND vek_pictures ${vek_picture_table} ${VEK_CONTENT_GENERATED}
-  DEPENDS vek_pictures ${vek_picture_table}
-  COMMENT "Drawing the pictures"
-  VERBATIM)
-add_custom_target(vek_content_pictures ALL DEPENDS ${vek_picture_outputs})
-set_property(GLOBAL APPEND PROPERTY VEK_CONTENT_OUTPUTS ${vek_picture_outputs})
+add_custom_target(vek_content_pictures ALL DEPENDS ${vek_all_picture_outputs})
+set_property(GLOBAL APPEND PROPERTY VEK_CONTENT_OUTPUTS ${vek_all_picture_outputs})

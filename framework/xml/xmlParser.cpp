@@ -108,7 +108,10 @@ int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, c
     std::vector<char> bytes;
     bool tooDeep = false;
     try {
-        if (readWholeFile(xmlUtf8::decode(systemId), bytes)) {
+        std::wstring name = xmlUtf8::decode(systemId);
+        bool relative = !name.empty() && name[0] != L'/' && name.find(L':') == std::wstring::npos;
+        if (relative) name = context.receiver->getBaseFolder() + name;
+        if (readWholeFile(name, bytes)) {
             ++context.entityDepth;
             XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
             --context.entityDepth;
@@ -181,9 +184,15 @@ bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliv
     return parsed;
 }
 
+std::wstring xmlParser::folderOf(const std::wstring& path) {
+    size_t last = path.find_last_of(L"/\\:");
+    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
 bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText) {
     std::vector<char> bytes;
     if (!readWholeFile(path, bytes)) return false;
+    receiver.setBaseFolder(xmlParser::folderOf(path));
     return parseBuffer(bytes.data(), bytes.size(), receiver, deliverText);
 }
 

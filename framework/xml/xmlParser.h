@@ -22,9 +22,16 @@ public:
     xmlStringTable* getStringTable() const { return stringTable; }
     // The current chunk of character data.
     std::wstring& getTextBuffer() { return text; }
+    // Where the document being read lies, with its mount ("archive:envs/"); external entities
+    // with a relative name are looked for there.
+    void setBaseFolder(const std::wstring& folder) { baseFolder = folder; }
+    const std::wstring& getBaseFolder() const { return baseFolder; }
+    // The folder part of a path, up to and including its last "/", "\" or mount ":".
+    static std::wstring folderOf(const std::wstring& path);
 
 private:
     std::wstring text;
+    std::wstring baseFolder;
     xmlStringTable* stringTable = nullptr;
 };
 

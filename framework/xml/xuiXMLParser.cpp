@@ -207,6 +207,7 @@ xuiDocument* xuiXMLParser::load(Parse&& parse) {
 xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
     std::vector<char> bytes;
     if (!readWholeFile(path, bytes)) return nullptr;
+    setBaseFolder(folderOf(path));
     return loadDocumentFromMemory(bytes.data(), bytes.size());
 }
 

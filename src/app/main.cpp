@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "gf.h"
-#include "vekApplication.h"
+#include "vekOstrel.h"
 #include "vekShell.h"
 
 namespace {
-vek::vekApplication application;
+vek::vekOstrel application;
 vek::vekShell shell(application, vek::gfDefaultLibraryPath());
 }  // namespace
 

@@ -1,95 +1,207 @@
 #include "vekApplication.h"
 
 #include <algorithm>
+#include <cwctype>
 
-#include "xmlStringParser.h"
-#include "xuiDocument.h"
-#include "xuiEventTraversal.h"
-#include "xuiInvalidateTraversal.h"
-#include "xuiMusicPlayer.h"
-#include "xuiNodeKind.h"
+#include "Exception.h"
+#include "xuiContainer.h"
+#include "xuiControl.h"
+#include "xuiCursor.h"
+#include "xuiGroup.h"
+#include "vekNodeKind.h"
 #include "xuiNodeSearchTraversal.h"
-#include "xuiRenderContext.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiUpdateTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace vek {
 
-vekApplication::~vekApplication() { shutdown(); }
+namespace {
 
-void vekApplication::initialize() {
-    rootDocument = new xuiDocument();
-    loadGameData();
-    rootDocument->invalidateAll();
+constexpr int kShownFlags = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
+constexpr int kActiveFlags = xuiFlagUpdate | xuiFlagEvents;
+constexpr float kDialogFadeMilliseconds = 500.0f;
+
+// The thousands separator of formatNumber; "config.txt" may replace it.
+std::wstring& numberSeparator() {
+    static std::wstring separator = L",";
+    return separator;
 }
 
-void vekApplication::loadGameData() {
-    xmlStringParser(&stringTable).loadSection(kMainStringSection, kStringsFile);
-    mainDocument = loadDocument(kMainDocumentFile);
-    if (!mainDocument) return;
-    rootDocument->addChild(mainDocument);
-    rootDocument->swapChildToFirst(mainDocument);
-    musicPlayer = static_cast<xuiMusicPlayer*>(
-        xuiNodeSearchTraversal::findFirst(mainDocument, xuiKindMusicPlayer));
-    if (musicPlayer) musicPlayer->play(kFirstTrack);
+}  // namespace
+
+void vekApplication::setNumberSeparator(const std::wstring& separator) { numberSeparator() = separator; }
+
+vekApplication::vekApplication() { dialogFade.begin(0.0f, 1.0f, kDialogFadeMilliseconds, vekFadeEvent::kFadeIn, nullptr); }
+
+vekApplication::~vekApplication() {
+    screenCapture.wrap(nullptr);
+    screenFade.release();
+    dialogFade.release();
 }
 
-xuiDocument* vekApplication::loadDocument(const std::wstring& file) {
-    if (file.empty()) return nullptr;
-    xuiXMLParser parser;
-    parser.setStringTable(&stringTable);
-    parser.registerExtension(new xuicmnXMLExtension());
-    return parser.loadDocument(file);
+bool vekApplication::initialize() {
+    nextSaveNumber = findNextSaveNumber(options.dataFolder(), nextSaveNumber);
+    loadSplashDocument();
+    screenCapture.resize(width, height);
+    screenCapture.setAlpha(255);
+    screenFade.createTextures();
+    dialogFade.createTextures();
+    setScreen(nextSplashScreen(), false);
+    return true;
 }
 
 void vekApplication::shutdown() {
-    musicPlayer = nullptr;
-    mainDocument = nullptr;
-    delete rootDocument;
-    rootDocument = nullptr;
+    // A fade still running holds a view of a document that is about to go.
+    screenFade.restoreView();
+    dialogFade.restoreView();
+    renderHook = nullptr;
+    updateHook = nullptr;
+    delete screenTexture;
+    screenTexture = nullptr;
+    releasePlayerViews();
+    clearPlayerList();
+    unloadLevels();
+    for (int game : {kActivityFinalSilhouette, kActivityFinalPuzzle, kActivityFinalJigSaw, kActivityJigSaw,
+                     kActivityEyeSpy, kActivitySpotDiff, kActivityTileGame, kActivityTileRotGame,
+                     kActivityWordSearch, kActivityMatchTwo, kActivityMatchThree, kActivityBlockPuzzle,
+                     kActivityPlaceGame})
+        unloadGame(game);
+    releasePlayer();
+    unloadSplashDocument();
+    unloadMainDocument();
 }
 
-void vekApplication::measureFrameTime() {
-    uint32_t now = gfSDLGetTicks();
-    if (!ticking) previousTicks = now;
-    ticking = true;
-    frameTime = std::clamp(static_cast<float>(static_cast<int32_t>(now - previousTicks)) / 1000.0f,
-                           0.0f, kMaxFrameTime);
-    previousTicks = now;
+// ---- The operation table: what the base class does ----
+
+vekLevel* vekApplication::levelByName(const std::wstring&) { return nullptr; }
+void vekApplication::onMapPauseChanged(bool) {}
+void vekApplication::onObjectFound(xuiNode*) {}
+void vekApplication::loadLevels(bool) {}
+void vekApplication::unloadLevels() {}
+void vekApplication::setUpLevel(bool) {}
+void vekApplication::enterMap() {}
+void vekApplication::startEyeSpyScene() {}
+void vekApplication::updateMapCursor() {}
+void vekApplication::bindDialogs() {}
+void vekApplication::beforeBindDialogs() {}
+
+void vekApplication::onMiniGameWon() {
+    preFadeWait = 1.0f;
+    if (activity != kActivitySpotDiff && activity != kActivityPlaceGame) onMiniGameComplete();
 }
 
-void vekApplication::frameTick() {
-    measureFrameTime();
-    if (rootDocument) {
-        xuiUpdateTraversal(frameTime).traverse(rootDocument);
-        xuiInvalidateTraversal().traverse(rootDocument);
-        if (screenTexture && rootDocument->hasInvalidRegion()) {
-            xuiRenderContext context(screenTexture);
-            xuiRenderingTraversal(&context).traverse(rootDocument);
-            rootDocument->clearInvalidRegion();
+std::wstring vekApplication::currentLevelName() {
+    std::wstring name;
+    currentLevelName(name);
+    return name;
+}
+
+// ---- Finding nodes ----
+
+xuiNode* vekApplication::findNodeByIdAndKind(const std::wstring& id, int kind, xuiNode* root) const {
+    return root ? xuiNodeSearchTraversal::findById(root, kind, id) : nullptr;
+}
+
+xuiNode* vekApplication::findNodeByKind(int kind, xuiNode* root) const {
+    return root ? xuiNodeSearchTraversal::findFirst(root, kind) : nullptr;
+}
+
+void vekApplication::findNodesByKind(int kind, xuiNode* root, std::vector<xuiNode*>& out) const {
+    if (root) out = xuiNodeSearchTraversal::findAll(root, kind);
+}
+
+bool vekApplication::detachFromParent(xuiNode* node) {
+    xuiNode* parent = node ? node->getParent() : nullptr;
+    if (parent && parent->isA(xuiKindGroup)) {
+        auto* group = static_cast<xuiGroup*>(parent);
+        if (group->indexOfChild(node) < 0) return false;
+        group->removeChild(node);
+        return true;
+    }
+    if (parent && parent->isA(xuiKindContainer)) {
+        auto* container = static_cast<xuiContainer*>(parent);
+        if (container->indexOfChild(node) < 0) return false;
+        container->removeChild(node);
+        return true;
+    }
+    return false;
+}
+
+xuiNode* vekApplication::detachNode(xuiNode* root, int kind) {
+    xuiNode* node = findNodeByKind(kind, root);
+    return node && detachFromParent(node) ? node : nullptr;
+}
+
+xuiNode* vekApplication::detachNodeById(xuiNode* root, const std::wstring& id) {
+    xuiNode* node = findNodeByIdAndKind(id, vekKindJigSawGamePuzzle, root);
+    return node && detachFromParent(node) ? node : nullptr;
+}
+
+void vekApplication::lendToRootDocument(xuiNode* node) {
+    if (!node || node->getParent() == &rootDocument) return;
+    detachFromParent(node);
+    rootDocument.addChild(node);
+}
+
+// ---- Text helpers ----
+
+std::wstring vekApplication::formatNumber(int value) {
+    std::wstring digits = std::to_wstring(value);
+    const std::wstring& separator = numberSeparator();
+    std::wstring out;
+    // Runs of digits are grouped from their right end; a sign stays as it is.
+    size_t runEnd = digits.size();
+    size_t runStart = digits.find_first_of(L"0123456789");
+    if (runStart == std::wstring::npos) return digits;
+    out = digits.substr(0, runStart);
+    for (size_t i = runStart; i < runEnd; ++i) {
+        out += digits[i];
+        size_t left = runEnd - i - 1;
+        if (left > 0 && left % 3 == 0) out += separator;
+    }
+    return out;
+}
+
+std::wstring vekApplication::encodeXmlText(const std::wstring& text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        switch (c) {
+        case L'&': out += L"&amp;"; break;
+        case L'<': out += L"&lt;"; break;
+        case L'>': out += L"&gt;"; break;
+        case L'\'': out += L"&apos;"; break;
+        case L'"': out += L"&quot;"; break;
+        default: out += c;
         }
     }
-    gfSDLFlip(display);
+    return out;
 }
 
-void vekApplication::routeInput(const xuiEvent& event) {
-    if (rootDocument) xuiEventTraversal(event).traverse(rootDocument);
+bool vekApplication::isBlankName(const std::wstring& text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c == L' '; });
 }
 
-void vekApplication::setFullscreen(bool on) {
-    if (!display) return;
-    fullscreen = on;
-    // The mode switch makes a new screen texture; drawing that went to the old screen goes to the
-    // new one, and an off-screen target stays selected.
-    gfTexture* previous = gfSDLSetRenderTarget(nullptr);
-    bool previousWasScreen = screenTexture && previous == screenTexture->getTexture();
-    gfSDLDisplayMode(display, on ? gfFullscreen : gfWindowed);
-    if (screenTexture) screenTexture->wrap(gfSDLGetRenderTarget());
-    gfSDLSetRenderTarget(previousWasScreen ? nullptr : previous);
-    if (rootDocument) rootDocument->invalidateAll();
-    if (on) gfSDLMoveMouse(400, 300);
+std::wstring vekApplication::trimSpaces(const std::wstring& text) {
+    size_t first = text.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return {};
+    size_t last = text.find_last_not_of(L' ');
+    return text.substr(first, last - first + 1);
+}
+
+// ---- Showing and hiding nodes ----
+
+void vekApplication::repaint(xuiNode* node) {
+    if (node && node->isA(xuiKindControl)) static_cast<xuiControl*>(node)->invalidate();
+}
+
+void vekApplication::showNode(xuiNode* node, bool show) {
+    if (!node) return;
+    repaint(node);
+    node->changeFlags(kShownFlags, show);
+    repaint(node);
+}
+
+void vekApplication::enableNode(xuiNode* node, bool enable) {
+    if (node) node->changeFlags(kActiveFlags, enable);
 }
 
 }  // namespace vek

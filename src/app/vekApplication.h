@@ -1,66 +1,487 @@
-// The one application object: owns the display, the screen texture, the root document with the
-// main document's screens, and the frame; the shell hands it every frame, input event and window
-// reaction.
+// The one object that owns the running game: documents, screens and activities, fades,
+// dialogs, commands, the links to every screen object of the main document, the players and
+// the options. The game's subclass vekOstrel supplies the game's own decisions.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "gf.h"
+#include "gfApi.h"
+#include "vekActivityId.h"
+#include "vekDelayEvent.h"
+#include "vekDialogTable.h"
+#include "vekFadeDialogEvent.h"
+#include "vekFadeScreenEvent.h"
+#include "vekGameContent.h"
+#include "vekMusicTheme.h"
+#include "vekOptions.h"
+#include "vekScreenId.h"
 #include "xmlStringTable.h"
+#include "xuiDocument.h"
 #include "xuiEvent.h"
+#include "xuiPoint.h"
 #include "xuiTexture.h"
 
 namespace vek {
 
-class xuiDocument;
+class vekAllButton;
+class vekBlockPuzzleGame;
+class vekBlockPuzzleGameBoard;
+class vekClock;
+class vekEditBox;
+class vekEyeSpyArea;
+class vekEyeSpyObjects;
+class vekEyeSpyPlaylist;
+class vekFinalJigSawGame;
+class vekFinalPuzzle;
+class vekFinalSilhouettePuzzle;
+class vekHScoreTable;
+class vekHint;
+class vekImage;
+class vekJigSawGame;
+class vekJigSawGamePuzzle;
+class vekJigSawGameScrollBox;
+class vekLeaveDialog;
+class vekLevel;
+class vekListBox;
+class vekMainMenu;
+class vekMap;
+class vekMatchThreeGame;
+class vekMatchThreeGameBoard;
+class vekMatchTwoGame;
+class vekMatchTwoGameBoard;
+class vekMiniGameDoors;
+class vekMissionLevels;
+class vekMissions;
+class vekPauseButton;
+class vekPda;
+class vekPlaceGame;
+class vekPlaceGameObjects;
+class vekPlayerOnList;
+class vekPlayerProfile;
+class vekScore;
+class vekSpotDiffGame;
+class vekSpotDiffObjects;
+class vekTileGame;
+class vekTileGameObjects;
+class vekTileRotGame;
+class vekTileRotGameObjects;
+class vekUnpauseHotSpot;
+class vekWinContainer;
+class vekWordSearchGame;
+class vekWordSearchGameTiles;
+class xuiContainer;
+class xuiControl;
+class xuiCursor;
+class xuiFont;
+class xuiImage;
 class xuiMusicPlayer;
+class xuiRenderContext;
 
 class vekApplication {
 public:
+    // The per-frame hooks: the update hook advances timed work, the render hook may draw the
+    // picture itself (answering false) or let the frame render (answering true).
+    using UpdateHook = void (*)(vekApplication* owner, vekEvent* data, float dt);
+    using RenderHook = bool (*)(xuiRenderContext* ctx, vekApplication* owner, vekEvent* data, float dt);
+
     static constexpr float kMaxFrameTime = 0.1f;
+    static constexpr const wchar_t* kSplashDocumentFile = L"splashscreens.xui";
+    static constexpr const wchar_t* kMainDocumentFile = L"envs.qde";
     static constexpr const wchar_t* kStringsFile = L"strings.xml";
     static constexpr const wchar_t* kMainStringSection = L"main";
-    static constexpr const wchar_t* kMainDocumentFile = L"envs.qde";
-    // The track the music player starts with.
-    static constexpr const wchar_t* kFirstTrack = L"menu";
+    static constexpr const wchar_t* kMusicListFile = L"music.txt";
+    static constexpr const wchar_t* kConfigFile = L"config.txt";
+    static constexpr const wchar_t* kScoringFile = L"scoring.txt";
 
-    vekApplication() = default;
+    vekApplication();
     vekApplication(const vekApplication&) = delete;
     vekApplication& operator=(const vekApplication&) = delete;
     virtual ~vekApplication();
 
-    // The second start-up phase, once the display is open: the root document and the game data.
-    virtual void initialize();
+    // ---- The operation table (base behaviour; the game overrides some) ----
     virtual void shutdown();
+    virtual vekLevel* levelByName(const std::wstring& name);
+    virtual void decrementObjectsLeft();
+    virtual void onAllObjectsPicked();
+    virtual void onMiniGameWon();
+    virtual void onSpecialItem1Found(xuiNode* item, bool announce);
+    virtual void scoreSpecialItem1(xuiNode* item, int x, int y);
+    virtual void onSceneFinished();
+    virtual void onMiniGameComplete();
+    virtual void onMapPauseChanged(bool paused);
+    virtual void reservedHookA() {}
+    virtual void reservedHookB(int, int) {}
+    virtual void reservedHookC() {}
+    virtual void reservedHookD(int) {}
+    virtual void reservedHookE() {}
+    virtual bool reservedQuery() { return false; }
+    virtual void announceSpecialItem2();
+    virtual void onCommand(const std::wstring& id);
+    virtual void onObjectFound(xuiNode* item);
+    virtual void loadLevels(bool restore);
+    virtual void unloadLevels();
+    virtual void setUpLevel(bool restore);
+    virtual void startBonusLevel(int restart);
+    virtual void selectBonusLevelScene();
+    virtual void showMapHowToPlay();
+    virtual void onGameCompleted();
+    virtual void startUnlimitedSeekAndFind();
+    virtual void continueLevel();
+    virtual void onMapFadedIn();
+    virtual void revealMapIcons();
+    virtual void startFinale(bool crossFade);
+    virtual void enterMap();
+    virtual void startEyeSpyScene();
+    virtual void currentLevelName(std::wstring& out);
+    virtual void updateMapCursor();
+    virtual void bindDialogs();
+    virtual void beforeBindDialogs();
+    virtual void showBeginLevelDialog();
 
-    // One frame: update, collect the dirty rectangles, repaint only those, present.
+    // ---- Start-up and shared helpers (vekApplication.cpp) ----
+    // The second start-up phase, once the display and the audio are up: the splash sequence.
+    // This and the frame, input, window and save operations below are what the shell calls;
+    // they are virtual so that the shell can be tested with a stand-in.
+    virtual bool initialize();
+    xuiNode* findNodeByIdAndKind(const std::wstring& id, int kind, xuiNode* root) const;
+    xuiNode* findNodeByKind(int kind, xuiNode* root) const;
+    void findNodesByKind(int kind, xuiNode* root, std::vector<xuiNode*>& out) const;
+    // Finds the node and takes it out of its parent (group or container); the caller owns it.
+    xuiNode* detachNode(xuiNode* root, int kind);
+    // Takes the node out of the child list of its group or container; false when it is in none.
+    static bool detachFromParent(xuiNode* node);
+    // Moves a node out of its parent to the end of the root document (the title's overlays).
+    void lendToRootDocument(xuiNode* node);
+    xuiNode* detachNodeById(xuiNode* root, const std::wstring& id);
+    // Decimal digits grouped by three with the thousands separator ("," unless "config.txt" says).
+    static std::wstring formatNumber(int value);
+    static void setNumberSeparator(const std::wstring& separator);
+    static std::wstring encodeXmlText(const std::wstring& text);
+    static bool isBlankName(const std::wstring& text);
+    // The text without its leading and trailing spaces.
+    static std::wstring trimSpaces(const std::wstring& text);
+    bool isPlayerNameFree(const std::wstring& name) const;
+    std::wstring currentLevelName();
+    // Shows (update, render, events on) or hides (off) a node and repaints it.
+    static void showNode(xuiNode* node, bool show);
+    // Clears or sets update and events only: a disabled view stays drawn, frozen.
+    static void enableNode(xuiNode* node, bool enable);
+    static void repaint(xuiNode* node);
+
+    // ---- Frame, input and window (vekApplicationFrame.cpp) ----
     virtual void frameTick();
-    // Input goes through the scene graph, last drawn first.
     virtual void routeInput(const xuiEvent& event);
-    virtual void activate() {}
-    virtual void deactivate() {}
-    virtual void setFullscreen(bool on);
-    virtual void savePlayer(bool force) { (void)force; }
+    virtual void activate();
+    virtual void deactivate();
+    virtual void setFullscreen(bool full);
+    void updateCursorByPicking();
+    void updateFinalPuzzleCursor();
+    void suspendFloatingPoints(bool suspend, bool hide);
 
-    // A document of the framework's element set, null when it cannot be read.
+    // ---- Screens, activities and fades (vekApplicationScreens.cpp) ----
+    void setScreen(int id, bool crossFade);
+    void fadeInScreen(int id, float seconds, bool crossFade, vekCompletion completion = nullptr);
+    void fadeOutScreen(int id, float seconds, vekCompletion completion = nullptr);
+    void startScreenFade(float start, float end, float milliseconds, xuiNode* view, int kind,
+                         bool crossFade, vekCompletion completion);
+    void onScreenFadeDone(bool fadedIn);
+    int nextSplashScreen() const;
+    void setActivity(int id);
+    // The view that shows a screen, or that belongs to an activity; null when there is none.
+    xuiNode* screenView(int id) const;
+    xuiNode* activityView(int id) const;
+    static bool crossFadeHook(xuiRenderContext* ctx, vekApplication* owner, vekEvent* data, float dt);
+    static bool blackFadeHook(xuiRenderContext* ctx, vekApplication* owner, vekEvent* data, float dt);
+    static void delayHook(vekApplication* owner, vekEvent* data, float dt);
+
+    // ---- Dialogs (vekApplicationDialogs.cpp) ----
+    vekLeaveDialog* findDialog(const std::wstring& id);
+    vekLeaveDialog* dialog(int id) const { return dialogs.get(id); }
+    void openDialog(vekLeaveDialog* dialog, int veilKind, float seconds, vekCompletion completion = nullptr);
+    void closeDialog(vekLeaveDialog* dialog, float seconds, vekCompletion completion = nullptr);
+    void openDialog(int id, int veilKind, float seconds, vekCompletion completion = nullptr) {
+        openDialog(dialog(id), veilKind, seconds, completion);
+    }
+    void closeDialog(int id, float seconds, vekCompletion completion = nullptr) {
+        closeDialog(dialog(id), seconds, completion);
+    }
+    static bool dialogHook(xuiRenderContext* ctx, vekApplication* owner, vekEvent* data, float dt);
+    // Whether the dialog is up (its own state is open).
+    bool isDialogOpen(int id) const;
+    // A node of the dialog's content by id and kind; null without the dialog or its content.
+    xuiNode* findInDialog(int id, const std::wstring& nodeId, int kind) const;
+    void showFinishUnlimitedDialog();
+    void showEndMissionDialog();
+    void playEndMissionAnimation();
+    void completeFinalPuzzleStage1();
+    void showMineMapCompleteDialog();
+    void showFinalJigSawHowToPlay();
+    void showFinalPuzzleHowToPlay(int stage);
+    void showPerfectSearchBonus();
+    void showRankUp();
+    bool isFinalPuzzleDialogOpen(int n) const;
+    void stopTimeWarningSound();
+    void revealLevelSummary();
+
+    // ---- Commands (vekApplicationCommands.cpp) ----
+    bool dispatchInstructionsCommand(const std::wstring& id);
+    bool dispatchHelpCommand(const std::wstring& id);
+    void dispatchFinaleCommand(const std::wstring& id);
+    void leaveGameCommand();
+    // The stored volumes go back to the audio, undoing what the sliders did.
+    void restoreStoredVolumes();
+    // The leave dialog's check box decides whether leaving a game asks again next time.
+    void takeImmediateExitChoice();
+    bool profileWantsImmediateExit() const;
+
+    // ---- Music (vekApplicationMusic.cpp) ----
+    void setMusicTheme(int theme);
+    void playMusicTrack(const std::wstring& name);
+    void fadeOutMusic();
+    void loadMusicList();
+    // The audio layer's global stream (music) and sample (effects) volumes, 0..100.
+    void setMusicVolume(int volume);
+    void setSoundVolume(int volume);
+
+    // ---- Documents (vekApplicationDocuments.cpp) ----
     xuiDocument* loadDocument(const std::wstring& file);
+    // A level file with its own string table section; null when it does not load.
+    xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings);
+    void loadSplashDocument();
+    void unloadSplashDocument();
+    void loadGameData();
+    void loadMainDocument();
+    void bindMainDocument(const std::wstring& file);
+    void unloadMainDocument();
+    static bool isSplashScreen(int id);
+    void loadScoringTable();
 
+    // ---- Options and distribution settings (vekApplicationOptions.cpp) ----
+    void readConfig();
+    void readConfigText(const std::wstring& text);
+    void loadOptions();
+    void saveOptions();
+    void fillOptionsDialog(int dialogId);
+    void applyOptionsDialog(int dialogId);
+    // The relaxed-mode option handed to the device panel; the hint's recharge time from the
+    // unlimited-hints option.
+    void applyRelaxedMode();
+    void resetHintRecharge();
+
+    // ---- Interface state (vekApplicationInterface.cpp) ----
+    void enableActivity(bool enable);
+    // The main menu's pictures and buttons for the current profile.
+    void refreshMainMenuForProfile();
+    void enterMainMenuForProfile();
+    void slideDevicePanelDown();
+    void enablePdaButtons(bool enable, bool hint, bool map);
+    void setMiniGamePdaButtons(bool hintEnabled, bool hintShown, bool skip);
+    void enableMatchThreePdaButtons(bool enable);
+    void showMiniGameLabels(int activityId, bool bonus);
+    void showSpecialItemCounters();
+    void refreshObjectsDone();
+    void refreshObjectsLeft();
+    void refreshMainMenuButtons();
+    void refreshMainMenu();
+    void resetGameProgress();
+    void computeLevelTimeBonus();
+    void finishMatchTwoGame();
+    bool allSpecialItemsFound() const;
+    bool areMiniGameDoorsOpen() const;
+    void resumeMatchThree();
+    void showMatchThreeHelp(bool show, int step, int x, int y);
+
+    // ---- Entering and leaving games (vekApplicationGames.cpp) ----
+    void enterMainMenu();
+    void enterMissionSummary();
+    void unloadEyeSpyScene();
+    void unloadGame(int activityId);
+    void skipPuzzle();
+    void pauseActivity(bool paused);
+
+    // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
+    virtual void savePlayer(bool full);
+    void loadPlayer(const std::wstring& file);
+    void loadPlayerList();
+    void loadHighScores();
+    void writeHighScores();
+    void writePlayerList();
+    void closePlayerNotices();
+    void releasePlayer();
+    void updateRank();
+    void recordHighScore();
+    // The next free save number: one above the highest "save<n>.qde" in the folder.
+    static int findNextSaveNumber(const std::wstring& folder, int counter);
+    void clearPlayerList();
+    // Takes the current profile's control out of the mission summary and the map's mini icons
+    // back into their panel.
+    void releasePlayerViews();
+
+    // ---- Level flow (vekApplicationLevels.cpp) ----
+    void startAdventure();
+    // Gives a mission dialog (null: nothing) the application link.
+    void bindMissionDialog(xuiNode* dialog);
+
+    // ---- Fields ----
+    std::map<std::wstring, std::wstring> sceneMusic;
+    std::wstring programFolder;
+    std::wstring mainDocumentFile;
+    std::wstring fileVersionText;
+    vekOptions options;
+    // Distribution settings from "config.txt".
+    std::wstring distributorName;
+    int nextSaveNumber = 0;
+    int screen = kScreenNone;
+    int previousScreen = kScreenNone;
+    int requestedScreen = kScreenNone;
+    int activity = kActivityNone;
+    int locationKind = 0;
+    int musicTheme = kThemeNone;
+    xmlStringTable stringTable;
+    bool showVersionText = true;
+    bool quitRequested = false;
+    bool pausedByDeactivation = false;
+    bool transitionRunning = false;
+    bool newPlayerPending = false;
+    bool objectsDone = false;
+    bool labelFormatsKept = false;
+    bool newPlayerInSelection = false;
+    bool newPlayerForOptions = false;
+    bool deactivationDeferred = false;
+    bool musicPausedByDeactivation = false;
+    bool skipSceneBookkeeping = false;
+    int dialogState = 0;
+    int finaleSelector = 0;
+    std::wstring sceneName;
+    float preFadeWait = 0.0f;
+    float frameTime = 0.0f;
+
+    vekMissions* missions = nullptr;
+    vekMissionLevels* levels = nullptr;
+    vekLevel* currentLevel = nullptr;
+
+    // The game views of the main document and the levels loaded into them.
+    vekEyeSpyArea* eyeSpyArea = nullptr;
+    vekGameContent eyeSpyObjects;   // bound: the scene's item container
+    vekGameContent eyeSpyPlaylist;  // bound: the scene's find list
+    xuiDocument* sceneDocument = nullptr;  // owns the loaded scene
+    vekSpotDiffGame* spotDiffGame = nullptr;
+    vekGameContent spotDiffContent;
+    vekTileGame* tileGame = nullptr;
+    vekGameContent tileGameContent;
+    vekTileRotGame* tileRotGame = nullptr;
+    vekGameContent tileRotGameContent;
+    vekWordSearchGame* wordSearchGame = nullptr;
+    vekGameContent wordSearchContent;
+    vekMatchTwoGame* matchTwoGame = nullptr;
+    vekGameContent matchTwoContent;  // bound: the board, which stays; its children are loaded
+    vekMatchThreeGame* matchThreeGame = nullptr;
+    vekGameContent matchThreeContent;
+    vekBlockPuzzleGame* blockPuzzleGame = nullptr;
+    vekGameContent blockPuzzleContent;
+    vekPlaceGame* placeGame = nullptr;
+    vekGameContent placeGameContent;
+    vekJigSawGame* jigSawGame = nullptr;
+    vekGameContent jigSawContent;
+    vekJigSawGameScrollBox* jigSawScrollBox = nullptr;
+    vekFinalJigSawGame* finalJigSawGame = nullptr;
+    vekGameContent finalJigSawContent;
+    vekJigSawGameScrollBox* finalJigSawScrollBox = nullptr;
+    vekFinalSilhouettePuzzle* finalSilhouettePuzzle = nullptr;
+    vekGameContent finalSilhouetteContent;  // the children of the loaded puzzle move over
+    vekFinalPuzzle* finalPuzzle = nullptr;
+    vekGameContent finalPuzzleContent;
+
+    vekMap* map = nullptr;
+    xuiFont* debugFont = nullptr;
+    xuiMusicPlayer* musicPlayer = nullptr;
+    vekMainMenu* mainMenu = nullptr;
+    xuiNode* mainMenuOverlay = nullptr;
+    vekListBox* listBox = nullptr;
+    vekEditBox* editBox = nullptr;
+    xuiDocument* mainDocument = nullptr;
+    xuiImage* minimizeButton = nullptr;
+
+    // The splash document (never a child of the root document) and its views.
+    xuiDocument* splashDocument = nullptr;
+    xuiImage* distributorSplash = nullptr;
+    xuiImage* publisherSplash = nullptr;
+    xuiImage* makerSplash = nullptr;
+    xuiImage* titleBackground = nullptr;
+    xuiContainer* title = nullptr;
+    xuiImage* titleOverlay = nullptr;
+    vekImage* fogOverlayLeft = nullptr;
+    vekImage* fogOverlayRight = nullptr;
+
+    xuiCursor* cursor = nullptr;  // owned, out of the main document
+    vekPda* devicePanel = nullptr;
+    vekMiniGameDoors* miniGameDoors = nullptr;
+    vekScore* scoreKeeper = nullptr;
+    vekPlayerProfile* currentProfile = nullptr;
+    xuiNode* currentProfileDocument = nullptr;  // owns the profile: its save document, or itself
+    std::vector<vekPlayerOnList*> playerList;   // owned entries
+    vekPauseButton* pauseButton = nullptr;
+    vekUnpauseHotSpot* unpauseHotSpot = nullptr;
+    vekWinContainer* winContainer = nullptr;
+    vekWinContainer* winContainer2 = nullptr;
+    xuiContainer* missionSummary = nullptr;
+    vekHScoreTable* highScoreTable = nullptr;
+    vekHint* hintButton = nullptr;
+    vekDialogTable dialogs;
+
+    xuiTexture screenCapture;
+    xuiDocument rootDocument;
+    gfDisplay* display = nullptr;
+    xuiTexture* screenTexture = nullptr;
     int width = 800;
     int height = 600;
-    bool quitRequested = false;
-    bool fullscreen = false;
-    gfDisplay* display = nullptr;
-    xuiTexture* screenTexture = nullptr;  // wraps the display's render target; owned
-    xuiDocument* rootDocument = nullptr;  // owned; holds the main document
-    xuiDocument* mainDocument = nullptr;  // a child of the root document
-    xuiMusicPlayer* musicPlayer = nullptr;
-    xmlStringTable stringTable;
-    float frameTime = 0;
+    UpdateHook updateHook = nullptr;
+    RenderHook renderHook = nullptr;
+    vekApplication* hookOwner = nullptr;
+    vekEvent* updateHookData = nullptr;
+    vekEvent* renderHookData = nullptr;
+    vekFadeDialogEvent dialogFade;
+    vekFadeScreenEvent screenFade;
+    vekDelayEvent delay;
+
+    // The activity a game screen selects.
+    static int activityOfScreen(int id);
 
 private:
-    void loadGameData();
-    void measureFrameTime();
+    void setSplashViewPositions();
+    void onMapFadedOutForScene();
+    void onGameScreenFadeDone(int id);
+    void onDeviceDelayDone();
+    void playTitleSound();
+    void startFogDrift(vekImage* fog, xuiPoint target);
+    bool profileWantsFirstTimeRestart() const;
+    bool profileInUnlimitedMode() const;
+    void leaveMainMenu();
+    void storeSpotDiffRound();
+    void storeSceneBookkeeping();
+    void setFinaleClockLimit(float seconds);
+    void enterGame(int id);
+    void bindGameViews();
+    void bindWidgets();
+    void bindCommandTargets();
+    void clearMainDocumentLinks();
+    void renderVersionText(xuiRenderContext& ctx);
+    bool pickCursorAt(xuiNode* root, int x, int y, bool direct);
+    void leaveActivity(int oldActivity, int newActivity);
+    void enterActivity(int oldActivity, int newActivity);
+    void unloadGamesExcept(int activityId);
+    void onTitleBackgroundFadedIn();
+    void onTitleFadedIn();
+    void onTitleFadedOut();
+    void onMainMenuFadedIn();
+    void onMapScreenFadedIn();
+    void startDialogTransition(vekLeaveDialog* dialog, float start, float end, int fadeKind,
+                               float seconds, vekCompletion completion);
+    void finishDialogTransition();
+    void finishScreenFade();
 
     uint32_t previousTicks = 0;
     bool ticking = false;

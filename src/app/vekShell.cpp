@@ -63,11 +63,12 @@ int vekShell::runMainBody() {
 }
 
 bool vekShell::startUp() {
-    // Options: the product name is stored in the options record once it exists.
+    app.options.productFolderName = os::fromUtf8(kProductName);
     installProcessorExceptionTranslator();
     gfLoadLibrary(libraryPath);
     if (!setUpFoldersAndMounts()) return false;
-    // Distribution settings ("config.txt") and the user's options are read here once they exist.
+    app.readConfig();
+    app.loadOptions();
     if (!openDisplay()) return false;
     startAudio();
     app.initialize();
@@ -87,6 +88,9 @@ bool vekShell::setUpFoldersAndMounts() {
     gfvfsMountArchive(L"archive", kArchiveName);
     gfvfsSetDefaultMount(L"archive");
     fileVersionText = kFileVersionText;
+    app.programFolder = programFolder;
+    app.fileVersionText = fileVersionText;
+    app.options.versionText = kProductVersionText;
     return true;
 }
 
@@ -104,13 +108,13 @@ bool vekShell::openDisplay() {
     gfSDLSetRenderTarget(nullptr);
     gfSDLShowDisplay(app.display, 1);
     gfSDLSetRenderTarget(nullptr);
-    app.setFullscreen(false);
+    app.setFullscreen(app.options.fullscreen);
     return true;
 }
 
 // The default device, else no sound; nothing is reported either way.
 void vekShell::startAudio() {
-    xuiAudioSystem::start(kMusicVolume, kSoundVolume);
+    xuiAudioSystem::start(app.options.musicVolume, app.options.soundVolume);
     audioStarted = true;
 }
 

@@ -19,9 +19,6 @@ public:
     static constexpr const wchar_t* kArchiveName = L"Vellmarsh.z";
     static constexpr int kTickIntervalMs = 33;
     static constexpr int kDrainBatch = 10;
-    // The volumes the audio starts with until the user's options are read (0..100).
-    static constexpr int kMusicVolume = 95;
-    static constexpr int kSoundVolume = 75;
 
     vekShell(vekApplication& app, std::string libraryPath);
 

@@ -73,10 +73,58 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
         frames(p, number(recipe, 1), colour(recipe, 2), colour(recipe, 3));
     } else if (kind == "arrow") {
         arrow(p, colour(recipe, 1), colour(recipe, 2));
+    } else if (kind == "frame9") {
+        framePiece(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3), recipe.size() > 4 ? recipe[4] : "");
+    } else if (kind == "card") {
+        card(p, colour(recipe, 1), colour(recipe, 2), colour(recipe, 3), colour(recipe, 4), number(recipe, 5),
+             {number(recipe, 6), number(recipe, 7), number(recipe, 8), number(recipe, 9)});
+    } else if (kind == "glow") {
+        glow(p, colour(recipe, 1));
     } else {
         throw std::runtime_error("unknown picture kind " + kind);
     }
     return p;
+}
+
+// One of the nine pieces of a framed panel: the panel is drawn three pieces wide and high and
+// the piece's cell is cut out of it.
+void PictureMaker::framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, const std::string& part) {
+    static const char* const kParts[] = {"tl", "t", "tr", "l", "c", "r", "bl", "b", "br"};
+    int index = -1;
+    for (int i = 0; i < 9; ++i)
+        if (part == kParts[i]) index = i;
+    if (index < 0) throw std::runtime_error("unknown frame piece " + part);
+    Picture whole(p.width * 3, p.height * 3);
+    panel(whole, fill, border, radius);
+    int left = (index % 3) * p.width, top = (index / 3) * p.height;
+    for (int y = 0; y < p.height; ++y) std::copy_n(&whole.at(left, top + y), p.width, &p.at(0, y));
+}
+
+// A gradient with a panel laid over it at (x, y, w, h): a whole title picture in one.
+void PictureMaker::card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
+                        std::array<int, 4> box) {
+    gradient(p, top, bottom);
+    auto [bx, by, bw, bh] = box;
+    if (bw <= 0 || bh <= 0 || bx < 0 || by < 0 || bx + bw > p.width || by + bh > p.height)
+        throw std::runtime_error("the panel must lie inside the card");
+    Picture inner(bw, bh);
+    panel(inner, fill, border, radius);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            uint32_t over = inner.at(x, y);
+            p.at(bx + x, by + y) = mix(p.at(bx + x, by + y), over | 0xFF000000u, static_cast<float>(over >> 24) / 255.0f);
+        }
+}
+
+// A soft round light: the colour at the centre fading to nothing at the picture's edge.
+void PictureMaker::glow(Picture& p, uint32_t colour) {
+    float rx = p.width / 2.0f, ry = p.height / 2.0f;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            float d = std::hypot((x + 0.5f - rx) / rx, (y + 0.5f - ry) / ry);
+            float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            p.at(x, y) = withAlpha(colour, a * a);
+        }
 }
 
 void PictureMaker::gradient(Picture& p, uint32_t top, uint32_t bottom) {

@@ -2,6 +2,7 @@
 // boxes, animation strips and a pointer, all made here so that the content is our own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ private:
     static void checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick);
     static void frames(Picture& p, int count, uint32_t dot, uint32_t back);
     static void arrow(Picture& p, uint32_t fill, uint32_t border);
+    static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, const std::string& part);
+    static void glow(Picture& p, uint32_t colour);
+    static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
+                     std::array<int, 4> box);
 };
 
 }  // namespace vek::tools

@@ -23,7 +23,10 @@ public:
     std::vector<xuiEvent> routed;
     int frames = 0;
 
-    void initialize() override { calls.push_back("initialize"); }
+    bool initialize() override {
+        calls.push_back("initialize");
+        return true;
+    }
     void shutdown() override { calls.push_back("shutdown"); }
     void frameTick() override {
         ++frames;

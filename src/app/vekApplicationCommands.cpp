@@ -1,0 +1,273 @@
+// The command dispatcher: every command button sends its id here; each id runs one short
+// sequence of calls.
+#include <array>
+#include <string_view>
+
+#include "vekAllButton.h"
+#include "vekApplication.h"
+#include "vekLeaveDialog.h"
+#include "vekNodeKind.h"
+#include "xuiCheckbox.h"
+#include "xuiFrame.h"
+
+namespace vek {
+
+namespace {
+
+constexpr float kShortClose = 0.15f;
+constexpr float kAtOnce = 0.0f;
+constexpr float kOpenTime = 0.2f;
+
+using Action = void (*)(vekApplication&);
+
+struct Command {
+    std::wstring_view id;
+    Action run;
+};
+
+// Closes the dialog at once and lets the game take input again: the common end of a notice.
+void dismiss(vekApplication& app, int dialogId) {
+    app.closeDialog(dialogId, kShortClose);
+    app.enableActivity(true);
+}
+
+// The commands tried before the instruction and help pages, in order.
+const Command kMenuCommands[] = {
+    {L"selectPlayerCancelBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgSelectPlayer, kShortClose);
+         a.refreshMainMenu();
+     }},
+    {L"restartGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartGame, kShortClose); }},
+    {L"restartUnlimitedNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimited, kShortClose); }},
+    {L"restartBonusGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimitedBonusGame, kShortClose); }},
+    {L"pdaMenuBtn",
+     [](vekApplication& a) {
+         a.pauseActivity(true);
+         a.closePlayerNotices();
+         a.enableActivity(false);
+         a.openDialog(kDlgMenu, 2, kOpenTime);
+     }},
+    {L"optionsOkBtn",
+     [](vekApplication& a) {
+         a.applyOptionsDialog(kDlgMainOptions);
+         a.closeDialog(kDlgMainOptions, kShortClose);
+     }},
+    {L"optionsCancelBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMainOptions, kShortClose);
+         a.restoreStoredVolumes();
+     }},
+    {L"skipPuzzleNoBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgSkipPuzzle, kAtOnce);
+         a.enableActivity(true);
+     }},
+    {L"spotDiffGameDoneOkBtn", [](vekApplication& a) { a.closeDialog(kDlgSpotDiffGameDone, kAtOnce); }},
+    {L"eyeSpyHintOkBtn", [](vekApplication& a) { dismiss(a, kDlgEyeSpyHint); }},
+    {L"findHiddenSpecialItemsOkBtn", [](vekApplication& a) { dismiss(a, kDlgFindHiddenSpecialItems); }},
+    {L"foundSpecialItem1OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem1Found); }},
+    {L"foundSpecialItem2OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem2Found); }},
+    {L"foundHiddentItemOkBtn", [](vekApplication& a) { dismiss(a, kDlgHiddenItemFound); }},
+    {L"unlimitedModesUnlockedOkBtn", [](vekApplication& a) { dismiss(a, kDlgUnlimitedModesUnlocked); }},
+    {L"allSpecialItemsFoundOkBtn", [](vekApplication& a) { dismiss(a, kDlgAllSpecialItemsFound); }},
+    {L"randomClickingOkBtn", [](vekApplication& a) { dismiss(a, kDlgRandomClicking); }},
+    {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
+    {L"leaveGameNoBtn",
+     [](vekApplication& a) {
+         a.pauseActivity(false);
+         a.closeDialog(kDlgLeaveGame, kAtOnce);
+         a.enableActivity(true);
+         a.takeImmediateExitChoice();
+     }},
+    {L"menuMainMenuBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kAtOnce);
+         if (a.profileWantsImmediateExit()) {
+             a.stopTimeWarningSound();
+             a.enableActivity(true);
+             a.setScreen(kScreenMainMenu, true);
+             return;
+         }
+         a.preFadeWait = 0.1f;
+         a.openDialog(kDlgLeaveGame, 1, kOpenTime);
+     }},
+    {L"menuOptionsBtn",
+     [](vekApplication& a) {
+         a.fillOptionsDialog(kDlgInGameOptions);
+         a.openDialog(kDlgInGameOptions, 1, kOpenTime);
+     }},
+    {L"inGameOptionsOkBtn",
+     [](vekApplication& a) {
+         a.pauseActivity(false);
+         a.applyOptionsDialog(kDlgInGameOptions);
+         a.closeDialog(kDlgInGameOptions, kShortClose);
+         a.enableActivity(true);
+     }},
+    {L"inGameOptionsCancelBtn",
+     [](vekApplication& a) {
+         a.pauseActivity(false);
+         a.enableActivity(true);
+         a.closeDialog(kDlgInGameOptions, kShortClose);
+         a.restoreStoredVolumes();
+     }},
+    {L"menuNormalModeBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kShortClose);
+         a.locationKind = 0;
+     }},
+    {L"menuPlaceModeBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kShortClose);
+         a.locationKind = 1;
+     }},
+    {L"menuSpotDifferenceModeBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kShortClose);
+         a.locationKind = 2;
+     }},
+    {L"menuResumeGameBtn",
+     [](vekApplication& a) {
+         a.pauseActivity(false);
+         a.enableActivity(true);
+         a.closeDialog(kDlgMenu, kShortClose);
+     }},
+};
+
+// The commands tried after the instruction and help pages, before the finale's.
+const Command kGameCommands[] = {
+    {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
+    {L"finishUnlimitedMainMenuBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgFinishUnlimited, kAtOnce);
+         a.setScreen(kScreenMainMenu, true);
+     }},
+};
+
+bool runFrom(const Command* begin, const Command* end, vekApplication& app, const std::wstring& id) {
+    for (const Command* command = begin; command != end; ++command) {
+        if (command->id != id) continue;
+        command->run(app);
+        return true;
+    }
+    return false;
+}
+
+template <size_t N>
+bool runFrom(const Command (&table)[N], vekApplication& app, const std::wstring& id) {
+    return runFrom(table, table + N, app, id);
+}
+
+// The four instruction pages of the main menu.
+constexpr int kInstructionPage[] = {kDlgMainOverlay1, kDlgMainOverlay2, kDlgMainOverlay3, kDlgMainOverlay4};
+
+// The help pages by number; the table has no dialog for a third page.
+int helpPage(int number) {
+    switch (number) {
+    case 1: return kDlgHelp1;
+    case 2: return kDlgHelp2;
+    case 4: return kDlgHelp4;
+    case 5: return kDlgHelp5;
+    case 6: return kDlgHelp6;
+    case 7: return kDlgHelp7;
+    case 8: return kDlgHelp8;
+    case 9: return kDlgHelp9;
+    case 10: return kDlgHelp10;
+    case 11: return kDlgHelp11;
+    case 12: return kDlgHelp12;
+    case 13: return kDlgHelp13;
+    case 14: return kDlgHelp14;
+    case 15: return kDlgHelp15;
+    case 16: return kDlgHelp16;
+    case 17: return kDlgHelp17;
+    default: return -1;
+    }
+}
+
+struct PageTurn {
+    std::wstring_view id;
+    int from, to, veil;
+};
+
+constexpr PageTurn kHelpTurns[] = {
+    {L"nextHelpBtn1", 1, 2, 2},    {L"nextHelpBtn2", 2, 4, 2},    {L"nextHelpBtn4", 4, 11, 2},
+    {L"nextHelpBtn5", 5, 6, 1},    {L"nextHelpBtn6", 6, 7, 1},    {L"nextHelpBtn7", 7, 8, 1},
+    {L"nextHelpBtn8", 8, 9, 1},    {L"nextHelpBtn9", 9, 10, 1},   {L"nextHelpBtn10", 10, 11, 1},
+    {L"nextHelpBtn11", 11, 12, 1}, {L"nextHelpBtn12", 12, 4, 1},  {L"nextHelpBtn14", 14, 15, 1},
+    {L"nextHelpBtn15", 15, 16, 1}, {L"prevHelpBtn2", 2, 1, 2},    {L"prevHelpBtn4", 4, 2, 2},
+    {L"prevHelpBtn5", 5, 4, 1},    {L"prevHelpBtn6", 6, 5, 1},    {L"prevHelpBtn7", 7, 6, 1},
+    {L"prevHelpBtn8", 8, 7, 1},    {L"prevHelpBtn9", 9, 8, 1},    {L"prevHelpBtn10", 10, 9, 1},
+    {L"prevHelpBtn11", 11, 4, 2},  {L"prevHelpBtn12", 12, 2, 1},
+};
+
+constexpr int kHelpDoneOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 14, 15, 16};
+
+}  // namespace
+
+void vekApplication::onCommand(const std::wstring& id) {
+    if (runFrom(kMenuCommands, *this, id)) return;
+    if (dispatchInstructionsCommand(id)) return;
+    if (dispatchHelpCommand(id)) return;
+    if (runFrom(kGameCommands, *this, id)) return;
+    dispatchFinaleCommand(id);
+}
+
+bool vekApplication::dispatchInstructionsCommand(const std::wstring& id) {
+    if (id == L"instructionsBtn1") {
+        openDialog(kInstructionPage[0], 8, kAtOnce);
+        return true;
+    }
+    for (int page = 1; page <= 3; ++page) {
+        std::wstring suffix = std::to_wstring(page);
+        if (id == L"nextInstructionsBtn" + suffix) {
+            closeDialog(kInstructionPage[page - 1], kAtOnce);
+            openDialog(kInstructionPage[page], 9, kAtOnce);
+            return true;
+        }
+        if (id == L"prevInstructionsBtn" + suffix) {
+            closeDialog(kInstructionPage[page], kAtOnce);
+            openDialog(kInstructionPage[page - 1], 9, kAtOnce);
+            return true;
+        }
+    }
+    for (int page = 1; page <= 4; ++page) {
+        if (id == L"mainOverlayDoneBtn" + std::to_wstring(page)) {
+            closeDialog(kInstructionPage[page - 1], kAtOnce);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool vekApplication::dispatchHelpCommand(const std::wstring& id) {
+    for (int page : kHelpDoneOrder) {
+        if (id != L"helpDoneBtn" + std::to_wstring(page)) continue;
+        pauseActivity(false);
+        enableActivity(true);
+        closeDialog(helpPage(page), kAtOnce);
+        return true;
+    }
+    for (const PageTurn& turn : kHelpTurns) {
+        if (turn.id != id) continue;
+        closeDialog(helpPage(turn.from), kAtOnce);
+        openDialog(helpPage(turn.to), turn.veil, kAtOnce);
+        return true;
+    }
+    return false;
+}
+
+void vekApplication::dispatchFinaleCommand(const std::wstring&) {}
+
+void vekApplication::leaveGameCommand() {
+    closeDialog(kDlgLeaveGame, kAtOnce);
+    takeImmediateExitChoice();
+    setScreen(kScreenMainMenu, true);
+}
+
+void vekApplication::restoreStoredVolumes() {
+    setMusicVolume(options.musicVolume);
+    setSoundVolume(options.soundVolume);
+}
+
+}  // namespace vek

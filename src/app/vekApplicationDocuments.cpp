@@ -1,0 +1,200 @@
+// Loading the splash document, the game data and the main document, and binding the main
+// document's screen objects to the application's fields.
+#include "ArgumentNullException.h"
+#include "Exception.h"
+#include "vekAllButton.h"
+#include "vekApplication.h"
+#include "vekImage.h"
+#include "vekMainMenu.h"
+#include "vekNodeKind.h"
+#include "vekQuitButton.h"
+#include "vekXMLExtension.h"
+#include "xmlStringParser.h"
+#include "xuiContainer.h"
+#include "xuiCursor.h"
+#include "xuiFont.h"
+#include "xuiImage.h"
+#include "xuiMusicPlayer.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace vek {
+
+xuiDocument* vekApplication::loadDocument(const std::wstring& file) { return loadDocument(file, &stringTable); }
+
+xuiDocument* vekApplication::loadDocument(const std::wstring& file, xmlStringTable* strings) {
+    if (file.empty()) return nullptr;
+    xuiXMLParser parser;
+    parser.setStringTable(strings);
+    parser.registerExtension(new xuicmnXMLExtension());
+    parser.registerExtension(new vekXMLExtension());
+    return parser.loadDocument(file);
+}
+
+// ---- The splash document ----
+
+void vekApplication::loadSplashDocument() {
+    splashDocument = loadDocument(kSplashDocumentFile);
+    if (!splashDocument) throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad splash screens file!");
+    auto image = [this](const wchar_t* id, xuiNode* root) {
+        return static_cast<xuiImage*>(findNodeByIdAndKind(id, xuiKindImage, root));
+    };
+    publisherSplash = image(L"publisher", splashDocument);
+    distributorSplash = image(L"distributor", splashDocument);
+    makerSplash = image(L"brindlemoorsplash", splashDocument);
+    titleBackground = image(L"titleback", splashDocument);
+    title = static_cast<xuiContainer*>(findNodeByIdAndKind(L"title", xuiKindContainer, splashDocument));
+    titleOverlay = image(L"title2", title);
+    fogOverlayLeft = static_cast<vekImage*>(findNodeByIdAndKind(L"fogoverlay_left", vekKindImage, title));
+    fogOverlayRight = static_cast<vekImage*>(findNodeByIdAndKind(L"fogoverlay_right", vekKindImage, title));
+    setSplashViewPositions();
+}
+
+// The distributor's and the publisher's pictures sit in the middle of the screen.
+void vekApplication::setSplashViewPositions() {
+    for (xuiImage* splash : {distributorSplash, publisherSplash}) {
+        if (!splash) continue;
+        splash->setPosition((kScreenWidth - splash->getTextureWidth()) / 2, (kScreenHeight - splash->getTextureHeight()) / 2);
+    }
+}
+
+void vekApplication::unloadSplashDocument() {
+    if (!splashDocument) return;
+    // The title overlays moved to the root document while the title showed; they go with the
+    // rest of the splash document.
+    for (xuiNode* lent : {static_cast<xuiNode*>(titleOverlay), static_cast<xuiNode*>(fogOverlayLeft),
+                          static_cast<xuiNode*>(fogOverlayRight)}) {
+        if (lent && lent->getParent() == &rootDocument) {
+            rootDocument.removeChild(lent);
+            delete lent;
+        }
+    }
+    if (screenFade.holdsView() && screenView(screen) == screenFade.view && isSplashScreen(screen))
+        screenFade.restoreView();
+    delete splashDocument;
+    splashDocument = nullptr;
+    distributorSplash = publisherSplash = makerSplash = titleBackground = nullptr;
+    title = nullptr;
+    titleOverlay = nullptr;
+    fogOverlayLeft = fogOverlayRight = nullptr;
+    rootDocument.invalidateAll();
+}
+
+bool vekApplication::isSplashScreen(int id) { return id >= kScreenDistributor && id <= kScreenTitle; }
+
+// ---- The game data ----
+
+void vekApplication::loadGameData() {
+    if (!xmlStringParser(&stringTable).loadSection(kMainStringSection, kStringsFile))
+        throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error");
+    loadMainDocument();
+    loadMusicList();
+    loadScoringTable();
+}
+
+void vekApplication::loadMainDocument() { bindMainDocument(mainDocumentFile.empty() ? kMainDocumentFile : mainDocumentFile); }
+
+void vekApplication::bindMainDocument(const std::wstring& file) {
+    unloadMainDocument();
+    mainDocument = loadDocument(file);
+    if (mainDocument) {
+        mainDocumentFile = file;
+        rootDocument.addChild(mainDocument);
+        rootDocument.swapChildToFirst(mainDocument);
+        bindWidgets();
+        bindGameViews();
+        beforeBindDialogs();
+        bindDialogs();
+        bindCommandTargets();
+        loadHighScores();
+    }
+    loadPlayerList();
+    rootDocument.addInvalidRect(kScreenRect);
+}
+
+void vekApplication::bindWidgets() {
+    minimizeButton = static_cast<xuiImage*>(findNodeByIdAndKind(L"minimize", xuiKindImage, mainDocument));
+    if (minimizeButton) minimizeButton->changeFlags(xuiFlagRender, options.fullscreen);
+    musicPlayer = static_cast<xuiMusicPlayer*>(findNodeByKind(xuiKindMusicPlayer, mainDocument));
+    // The cursor leaves the document, so that the document's passes never draw it; the
+    // application keeps it until the document goes.
+    cursor = static_cast<xuiCursor*>(findNodeByKind(xuiKindCursor, mainDocument));
+    if (cursor && !detachFromParent(cursor)) cursor = nullptr;
+    mainMenu = static_cast<vekMainMenu*>(findNodeByKind(vekKindMainMenu, mainDocument));
+    mainMenuOverlay = mainMenu ? mainMenu->getLink() : nullptr;
+    debugFont = static_cast<xuiFont*>(findNodeByIdAndKind(L"fnt_debug", xuiKindFont, mainDocument));
+    std::vector<xuiNode*> quitButtons;
+    findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
+    for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);
+}
+
+void vekApplication::bindCommandTargets() {
+    std::vector<xuiNode*> buttons;
+    findNodesByKind(vekKindAllButton, mainDocument, buttons);
+    for (xuiNode* button : buttons) static_cast<vekAllButton*>(button)->setTarget(this);
+}
+
+void vekApplication::unloadMainDocument() {
+    if (!mainDocument) return;
+    screenFade.restoreView();
+    dialogFade.restoreView();
+    rootDocument.removeChild(mainDocument);
+    delete mainDocument;
+    mainDocument = nullptr;
+    clearMainDocumentLinks();
+    delete cursor;
+    cursor = nullptr;
+    mainDocumentFile.clear();
+    rootDocument.invalidateAll();
+}
+
+void vekApplication::clearMainDocumentLinks() {
+    minimizeButton = nullptr;
+    musicPlayer = nullptr;
+    mainMenu = nullptr;
+    mainMenuOverlay = nullptr;
+    debugFont = nullptr;
+    map = nullptr;
+    eyeSpyArea = nullptr;
+    eyeSpyObjects = eyeSpyPlaylist = {};
+    spotDiffGame = nullptr;
+    spotDiffContent = {};
+    tileGame = nullptr;
+    tileGameContent = {};
+    tileRotGame = nullptr;
+    tileRotGameContent = {};
+    wordSearchGame = nullptr;
+    wordSearchContent = {};
+    matchTwoGame = nullptr;
+    matchTwoContent = {};
+    matchThreeGame = nullptr;
+    matchThreeContent = {};
+    blockPuzzleGame = nullptr;
+    blockPuzzleContent = {};
+    placeGame = nullptr;
+    placeGameContent = {};
+    jigSawGame = nullptr;
+    jigSawContent = {};
+    jigSawScrollBox = nullptr;
+    finalJigSawGame = nullptr;
+    finalJigSawContent = {};
+    finalJigSawScrollBox = nullptr;
+    finalSilhouettePuzzle = nullptr;
+    finalSilhouetteContent = {};
+    finalPuzzle = nullptr;
+    finalPuzzleContent = {};
+    listBox = nullptr;
+    editBox = nullptr;
+    devicePanel = nullptr;
+    scoreKeeper = nullptr;
+    miniGameDoors = nullptr;
+    pauseButton = nullptr;
+    unpauseHotSpot = nullptr;
+    winContainer = winContainer2 = nullptr;
+    missionSummary = nullptr;
+    highScoreTable = nullptr;
+    hintButton = nullptr;
+    dialogs.clear();
+}
+
+}  // namespace vek

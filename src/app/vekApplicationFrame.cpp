@@ -1,0 +1,196 @@
+// One frame per timer tick, the routing of input, and the window's activation and mode.
+#include <algorithm>
+
+#include "gf.h"
+#include "vekApplication.h"
+#include "vekNodeKind.h"
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiCursor.h"
+#include "xuiEventTraversal.h"
+#include "xuiFont.h"
+#include "xuiGroup.h"
+#include "xuiImage.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiMusicPlayer.h"
+#include "xuiPickingTraversal.h"
+#include "xuiRenderContext.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiTextAnchor.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiUse.h"
+
+namespace vek {
+
+namespace {
+
+constexpr xuiRect kVersionTextArea{720, 580, 80, 20};
+constexpr int kAllFlags = xuiFlagTraverse | xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
+
+}  // namespace
+
+void vekApplication::frameTick() {
+    uint32_t now = gfSDLGetTicks();
+    if (!ticking) previousTicks = now;
+    ticking = true;
+    frameTime = std::clamp(static_cast<float>(static_cast<int32_t>(now - previousTicks)) / 1000.0f, 0.0f,
+                           kMaxFrameTime);
+    previousTicks = now;
+
+    updateCursorByPicking();
+    updateMapCursor();
+    updateFinalPuzzleCursor();
+    xuiUpdateTraversal(frameTime).traverse(&rootDocument);
+    if (updateHook) updateHook(hookOwner, updateHookData, frameTime);
+    xuiInvalidateTraversal().traverse(&rootDocument);
+
+    xuiRenderContext context(screenTexture);
+    bool renderNormally = !renderHook || renderHook(&context, hookOwner, renderHookData, frameTime);
+    if (renderNormally && rootDocument.hasInvalidRegion()) {
+        xuiRenderingTraversal(&context).traverse(&rootDocument);
+        rootDocument.clearInvalidRegion();
+    }
+    if (showVersionText) renderVersionText(context);
+    gfSDLFlip(display);
+
+    if (deactivationDeferred) {
+        deactivationDeferred = false;
+        deactivate();
+    }
+}
+
+void vekApplication::renderVersionText(xuiRenderContext& context) {
+    if (!debugFont || !screenTexture) return;
+    context.setClip(kVersionTextArea);
+    context.setFont(debugFont);
+    context.setAlignment(xuiAlignLeft);
+    context.setTextAnchor(3);
+    context.drawTextLine(fileVersionText, kVersionTextArea.x, kVersionTextArea.y);
+}
+
+// ---- The cursor ----
+
+void vekApplication::updateCursorByPicking() {
+    if (!cursor || transitionRunning) return;
+    xuiPoint mouse = getMousePosition();
+    if (!pickCursorAt(&rootDocument, mouse.x, mouse.y, true)) cursor->setShape(L"arrow");
+}
+
+// Asks the node under the point for the cursor; a use node is asked for what it shows.
+bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
+    xuiControl* picked = xuiPickingTraversal().pickAt(root, x, y, -1);
+    if (!picked) return false;
+    if (picked->isA(xuiKindUse)) {
+        xuiControl* used = static_cast<xuiUse*>(picked)->getUsed();
+        return used && pickCursorAt(used, x, y, false);
+    }
+    if (picked->isA(xuiKindButton)) {
+        if (direct && !picked->hasFlags(kAllFlags)) return false;
+        return static_cast<xuiButton*>(picked)->applyCursor(cursor);
+    }
+    if (picked == minimizeButton) {
+        cursor->setShape(L"hand");
+        return true;
+    }
+    return false;
+}
+
+void vekApplication::updateFinalPuzzleCursor() {}
+
+void vekApplication::suspendFloatingPoints(bool, bool) {}
+
+// ---- Input ----
+
+void vekApplication::routeInput(const xuiEvent& event) {
+    if (minimizeButton && options.fullscreen) {
+        xuiRect area = minimizeButton->absoluteBounds();
+        if (area.containsPoint(event.x, event.y)) {
+            setFullscreen(false);
+            return;
+        }
+    }
+    if (transitionRunning) return;
+    xuiEventTraversal(event).traverse(&rootDocument);
+}
+
+// ---- Window activation ----
+
+void vekApplication::deactivate() {
+    if (musicPlayer) musicPlayer->fadeOutAndPause();
+    musicPausedByDeactivation = true;
+    if (transitionRunning || deactivationDeferred) {
+        deactivationDeferred = true;
+        return;
+    }
+    if (dialogState != 0) return;
+    if (!pausedByDeactivation) suspendFloatingPoints(true, true);
+    switch (activity) {
+    case kActivityNone:
+    case kActivityNoGame11:
+    case kActivityNoGame12:
+    case kActivityNoGame16:
+        return;
+    case kActivityMainMenu:
+        pausedByDeactivation = true;
+        return;
+    default:
+        pausedByDeactivation = true;
+        enableNode(activityView(activity), false);
+        if (activity == kActivityMap) onMapPauseChanged(true);
+        return;
+    }
+}
+
+void vekApplication::activate() {
+    // The music comes back whenever a deactivation paused it, also one that arrived while a
+    // dialog was up (which pauses nothing else); a deactivation still waiting is void now.
+    deactivationDeferred = false;
+    if (musicPausedByDeactivation && musicPlayer) musicPlayer->resume();
+    musicPausedByDeactivation = false;
+    if (!pausedByDeactivation) return;
+    pausedByDeactivation = false;
+    suspendFloatingPoints(false, true);
+    switch (activity) {
+    case kActivityMap:
+        enableNode(activityView(activity), true);
+        onMapPauseChanged(false);
+        break;
+    case kActivityMissionSummary:
+        enableNode(missionSummary, true);
+        break;
+    default:
+        if (activity >= kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
+            activity != kActivityNoGame16)
+            enableNode(activityView(activity), true);
+        break;
+    }
+}
+
+// ---- Display mode ----
+
+void vekApplication::setFullscreen(bool full) {
+    if (screenTexture && display) {
+        xuiTexture copy;
+        copy.resize(width, height);
+        {
+            xuiRenderContext context(&copy);
+            context.setClip(kScreenRect);
+            context.drawTexture(kScreenRect, screenTexture, 0, 0);
+        }
+        gfTexture* previous = gfSDLSetRenderTarget(nullptr);
+        bool previousWasScreen = previous == screenTexture->getTexture();
+        gfSDLDisplayMode(display, full ? gfFullscreen : gfWindowed);
+        screenTexture->wrap(gfSDLGetRenderTarget());
+        gfSDLSetRenderTarget(previousWasScreen ? nullptr : previous);
+        xuiRenderContext context(screenTexture);
+        context.setClip(kScreenRect);
+        context.drawTexture(kScreenRect, &copy, 0, 0);
+    }
+    if (full) gfSDLMoveMouse(width / 2, height / 2);
+    if (minimizeButton) minimizeButton->changeFlags(xuiFlagRender, full);
+    options.fullscreen = full;
+    saveOptions();
+    frameTick();
+}
+
+}  // namespace vek

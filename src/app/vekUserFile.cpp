@@ -1,0 +1,110 @@
+#include "vekUserFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cwchar>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "os.h"
+#include "vekApplication.h"
+#include "vekXMLExtension.h"
+#include "xmlParser.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace vek {
+
+namespace {
+
+// Files the game wrote itself never declare a DTD, so a declaration means the file came from
+// elsewhere; refusing it keeps entities (and their expansion) out of the per-user files.
+bool declaresDtd(const std::vector<char>& bytes) {
+    std::string_view text(bytes.data(), bytes.size());
+    return text.find("<!DOCTYPE") != std::string_view::npos || text.find("<!ENTITY") != std::string_view::npos;
+}
+
+void reportOnce(const std::wstring& path, int error) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    os::showMessageBox(L"Vellmarsh", L"Unable to save " + path + L": " + os::errorText(error) +
+                                         L". The game goes on with what it has.");
+}
+
+bool writeAll(const std::string& file, const std::string& bytes, int& error) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = errno;
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+              ::fsync(fileno(out)) == 0;
+    if (!ok) error = errno;
+    if (std::fclose(out) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+xuiDocument* vekUserFile::loadDocument(const std::wstring& path) {
+    std::vector<char> bytes;
+    if (path.empty() || !readWholeFile(path, bytes) || declaresDtd(bytes)) return nullptr;
+    xuiXMLParser parser;
+    parser.registerExtension(new xuicmnXMLExtension());
+    parser.registerExtension(new vekXMLExtension());
+    return parser.loadDocumentFromMemory(bytes.data(), bytes.size());
+}
+
+vekUserFile::vekUserFile(std::wstring path, const std::wstring& versionText) : path(std::move(path)) {
+    line(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    line(L"<!-- " + versionText + L" -->");
+    line(L"<xui>");
+}
+
+void vekUserFile::line(const std::wstring& text) {
+    contents += text;
+    contents += L'\n';
+}
+
+bool vekUserFile::commit() {
+    line(L"</xui>");
+    std::string target = os::toUtf8(path);
+    std::string temporary = target + ".tmp";
+    int error = 0;
+    bool ok = writeAll(temporary, os::toUtf8(contents), error);
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        std::remove(temporary.c_str());
+        reportOnce(path, error);
+    }
+    return ok;
+}
+
+std::wstring vekUserFile::attribute(const std::wstring& name, const std::wstring& value) {
+    return name + L"=\"" + vekApplication::encodeXmlText(value) + L"\"";
+}
+
+std::wstring vekUserFile::attribute(const std::wstring& name, int value) {
+    return attribute(name, std::to_wstring(value));
+}
+
+std::wstring vekUserFile::attribute(const std::wstring& name, bool value) {
+    return attribute(name, std::wstring(value ? L"true" : L"false"));
+}
+
+std::wstring vekUserFile::attribute(const std::wstring& name, float value) {
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, L"%.6f", static_cast<double>(value));
+    return attribute(name, std::wstring(buffer));
+}
+
+}  // namespace vek
