@@ -44,7 +44,13 @@ bool vekApplication::initialize() {
     screenCapture.setAlpha(255);
     screenFade.createTextures();
     dialogFade.createTextures();
-    setScreen(nextSplashScreen(), false);
+    int first = nextSplashScreen();
+    if (first == kScreenNone) {
+        // Without any splash picture the game starts on its menu.
+        ensureGameData();
+        first = mainMenu ? kScreenMainMenu : kScreenNone;
+    }
+    setScreen(first, false);
     return true;
 }
 

@@ -173,11 +173,15 @@ public:
 
     // ---- Frame, input and window (vekApplicationFrame.cpp) ----
     virtual void frameTick();
+    // One frame with a time step of its own (clamped to 0..0.1 s): the frame without the clock.
+    void runFrame(float seconds);
     virtual void routeInput(const xuiEvent& event);
     virtual void activate();
     virtual void deactivate();
     virtual void setFullscreen(bool full);
     void updateCursorByPicking();
+    // The shape the node under the point asks for, the arrow when none does.
+    void updateCursorAt(int x, int y);
     void updateFinalPuzzleCursor();
     void suspendFloatingPoints(bool suspend, bool hide);
 
@@ -253,6 +257,8 @@ public:
     void loadSplashDocument();
     void unloadSplashDocument();
     void loadGameData();
+    // The game data once: while the maker's picture shows, or as soon as the sequence passes it.
+    void ensureGameData();
     void loadMainDocument();
     void bindMainDocument(const std::wstring& file);
     void unloadMainDocument();
@@ -485,6 +491,7 @@ private:
 
     uint32_t previousTicks = 0;
     bool ticking = false;
+    bool gameDataLoaded = false;
 };
 
 }  // namespace vek

@@ -84,6 +84,12 @@ bool vekApplication::isSplashScreen(int id) { return id >= kScreenDistributor &&
 
 // ---- The game data ----
 
+void vekApplication::ensureGameData() {
+    if (gameDataLoaded) return;
+    gameDataLoaded = true;
+    loadGameData();
+}
+
 void vekApplication::loadGameData() {
     if (!xmlStringParser(&stringTable).loadSection(kMainStringSection, kStringsFile))
         throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error");
@@ -123,6 +129,7 @@ void vekApplication::bindWidgets() {
     mainMenu = static_cast<vekMainMenu*>(findNodeByKind(vekKindMainMenu, mainDocument));
     mainMenuOverlay = mainMenu ? mainMenu->getLink() : nullptr;
     debugFont = static_cast<xuiFont*>(findNodeByIdAndKind(L"fnt_debug", xuiKindFont, mainDocument));
+    missionSummary = static_cast<xuiContainer*>(findNodeByIdAndKind(L"missionsummary", xuiKindContainer, mainDocument));
     std::vector<xuiNode*> quitButtons;
     findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
     for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);

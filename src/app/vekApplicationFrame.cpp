@@ -33,10 +33,13 @@ void vekApplication::frameTick() {
     uint32_t now = gfSDLGetTicks();
     if (!ticking) previousTicks = now;
     ticking = true;
-    frameTime = std::clamp(static_cast<float>(static_cast<int32_t>(now - previousTicks)) / 1000.0f, 0.0f,
-                           kMaxFrameTime);
+    float seconds = static_cast<float>(static_cast<int32_t>(now - previousTicks)) / 1000.0f;
     previousTicks = now;
+    runFrame(seconds);
+}
 
+void vekApplication::runFrame(float seconds) {
+    frameTime = std::clamp(seconds, 0.0f, kMaxFrameTime);
     updateCursorByPicking();
     updateMapCursor();
     updateFinalPuzzleCursor();
@@ -73,7 +76,11 @@ void vekApplication::renderVersionText(xuiRenderContext& context) {
 void vekApplication::updateCursorByPicking() {
     if (!cursor || transitionRunning) return;
     xuiPoint mouse = getMousePosition();
-    if (!pickCursorAt(&rootDocument, mouse.x, mouse.y, true)) cursor->setShape(L"arrow");
+    updateCursorAt(mouse.x, mouse.y);
+}
+
+void vekApplication::updateCursorAt(int x, int y) {
+    if (cursor && !pickCursorAt(&rootDocument, x, y, true)) cursor->setShape(L"arrow");
 }
 
 // Asks the node under the point for the cursor; a use node is asked for what it shows.

@@ -11,6 +11,7 @@ namespace vek {
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
+    case kActivityMissionSummary: return missionSummary;
     default: return nullptr;
     }
 }

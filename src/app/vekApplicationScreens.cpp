@@ -151,16 +151,26 @@ int vekApplication::activityOfScreen(int id) {
 }
 
 void vekApplication::fadeInScreen(int id, float seconds, bool crossFade, vekCompletion completion) {
+    // Whatever the splash document lacks, the title and the menu come after the game data.
+    if (id >= kScreenTitleBackground && id <= kScreenMainMenu) ensureGameData();
     previousScreen = screen;
     screen = id;
     xuiNode* view = screenView(id);
-    if (!view) return;
+    if (!view) {
+        // A splash picture that is missing is passed over as if it had been shown, so that the
+        // sequence goes on to the menu.
+        if (isSplashScreen(id)) onScreenFadeDone(true);
+        return;
+    }
     startScreenFade(0.0f, 1.0f, seconds * 1000.0f, view, vekFadeEvent::kFadeIn, crossFade, completion);
 }
 
 void vekApplication::fadeOutScreen(int id, float seconds, vekCompletion completion) {
     xuiNode* view = screenView(id);
-    if (!view) return;
+    if (!view) {
+        if (isSplashScreen(id) && id == screen) onScreenFadeDone(false);
+        return;
+    }
     startScreenFade(1.0f, 0.0f, seconds * 1000.0f, view, vekFadeEvent::kFadeOut, false, completion);
 }
 
@@ -241,7 +251,7 @@ void vekApplication::onScreenFadeDone(bool fadedIn) {
         return;
     case kScreenMaker:
         if (fadedIn) {
-            loadGameData();
+            ensureGameData();
             fadeOutScreen(kScreenMaker, kSplashFadeSeconds);
         } else {
             preFadeWait = 0.0f;

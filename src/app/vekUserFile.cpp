@@ -34,12 +34,13 @@ void reportOnce(const std::wstring& path, int error) {
                                          L". The game goes on with what it has.");
 }
 
-bool writeAll(const std::string& file, const std::string& bytes, int& error) {
+bool writeAll(const std::string& file, const std::string& bytes, int& error, bool& created) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
         error = errno;
         return false;
     }
+    created = true;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
               ::fsync(fileno(out)) == 0;
     if (!ok) error = errno;
@@ -77,13 +78,14 @@ bool vekUserFile::commit() {
     std::string target = os::toUtf8(path);
     std::string temporary = target + ".tmp";
     int error = 0;
-    bool ok = writeAll(temporary, os::toUtf8(contents), error);
+    bool created = false;
+    bool ok = writeAll(temporary, os::toUtf8(contents), error, created);
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
         ok = false;
     }
     if (!ok) {
-        std::remove(temporary.c_str());
+        if (created) std::remove(temporary.c_str());
         reportOnce(path, error);
     }
     return ok;

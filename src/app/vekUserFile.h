@@ -27,6 +27,10 @@ public:
 
     // An attribute as written: name="value" with the five XML entities in the value.
     static std::wstring attribute(const std::wstring& name, const std::wstring& value);
+    // Without this a literal would take the bool overload.
+    static std::wstring attribute(const std::wstring& name, const wchar_t* value) {
+        return attribute(name, std::wstring(value));
+    }
     static std::wstring attribute(const std::wstring& name, int value);
     static std::wstring attribute(const std::wstring& name, bool value);
     static std::wstring attribute(const std::wstring& name, float value);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "gf.h"
@@ -36,10 +40,8 @@ public:
     void routeInput(const xuiEvent& event) override { routed.push_back(event); }
     void activate() override { calls.push_back("activate"); }
     void deactivate() override { calls.push_back("deactivate"); }
-    void setFullscreen(bool on) override {
-        calls.push_back(on ? "fullscreen" : "windowed");
-        vekApplication::setFullscreen(on);
-    }
+    // The real switch also runs a frame and writes the options; the shell's part is the call.
+    void setFullscreen(bool on) override { calls.push_back(on ? "fullscreen" : "windowed"); }
     void savePlayer(bool force) override { calls.push_back(force ? "save" : "save?"); }
 };
 
@@ -65,7 +67,17 @@ gfEvent keyEvent(int type, int sym) {
     return e;
 }
 
+// The user's files of a run go to a folder of the test's own.
+struct UserFolder {
+    UserFolder() {
+        std::string folder = std::filesystem::temp_directory_path().string() + "/vek-shell-" + std::to_string(getpid());
+        std::filesystem::create_directories(folder);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+};
+
 struct ShellRun {
+    UserFolder userFolder;
     RecordingApplication app;
     vekShell shell{app, test::kDisplayLibrary};
     int result = -1;
@@ -114,8 +126,7 @@ TEST(Shell, WindowMessagesActivateDeactivateAndMaximize) {
     std::vector<std::string> expected = {"windowed", "initialize", "deactivate", "activate",
                                          "fullscreen", "save", "shutdown"};
     EXPECT_EQ(run.app.calls, expected);
-    // Window messages are not input; the switch to full screen centres the mouse, which is.
-    for (const xuiEvent& e : run.app.routed) EXPECT_EQ(e.type, xuiMouseMotion);
+    EXPECT_TRUE(run.app.routed.empty()) << "window messages are not input";
 }
 
 TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
@@ -136,6 +147,7 @@ TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
             RecordingApplication::frameTick();
         }
     };
+    UserFolder userFolder;
     PilingApplication app;
     app.tick = tick;
     app.script = {tick, quitEvent()};
