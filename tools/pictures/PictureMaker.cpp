@@ -74,7 +74,8 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
     } else if (kind == "arrow") {
         arrow(p, colour(recipe, 1), colour(recipe, 2));
     } else if (kind == "frame9") {
-        framePiece(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3), recipe.size() > 4 ? recipe[4] : "");
+        framePiece(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3),
+                   {number(recipe, 4), number(recipe, 5), number(recipe, 6), number(recipe, 7)});
     } else if (kind == "card") {
         card(p, colour(recipe, 1), colour(recipe, 2), colour(recipe, 3), colour(recipe, 4), number(recipe, 5),
              {number(recipe, 6), number(recipe, 7), number(recipe, 8), number(recipe, 9)});
@@ -86,17 +87,27 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
     return p;
 }
 
-// One of the nine pieces of a framed panel: the panel is drawn three pieces wide and high and
-// the piece's cell is cut out of it.
-void PictureMaker::framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, const std::string& part) {
-    static const char* const kParts[] = {"tl", "t", "tr", "l", "c", "r", "bl", "b", "br"};
-    int index = -1;
-    for (int i = 0; i < 9; ++i)
-        if (part == kParts[i]) index = i;
-    if (index < 0) throw std::runtime_error("unknown frame piece " + part);
-    Picture whole(p.width * 3, p.height * 3);
-    panel(whole, fill, border, radius);
-    int left = (index % 3) * p.width, top = (index / 3) * p.height;
+// One piece of a framed panel: the part at (x, y) of a flat rounded panel of the given whole
+// size, so that the nine pieces of a dialog's frame are cut from one picture.
+void PictureMaker::framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, std::array<int, 4> cut) {
+    auto [wholeW, wholeH, left, top] = cut;
+    if (left < 0 || top < 0 || left + p.width > wholeW || top + p.height > wholeH)
+        throw std::runtime_error("the piece must lie inside the whole frame");
+    // The frame draws its pieces 5 px left of, 6 px above and 5 px right of its rectangle, where
+    // nothing is shown: the panel itself starts inside that margin. Flat, without the panel's
+    // shade, so that edge pieces tile without bands.
+    constexpr int kMarginX = 5, kMarginTop = 6;
+    Picture panelOnly(wholeW - 2 * kMarginX, wholeH - kMarginTop);
+    for (int y = 0; y < panelOnly.height; ++y)
+        for (int x = 0; x < panelOnly.width; ++x) {
+            float cx = x + 0.5f, cy = y + 0.5f;
+            float outer = coverage(roundedBoxDistance(panelOnly, cx, cy, 0, static_cast<float>(radius)));
+            float inner = coverage(roundedBoxDistance(panelOnly, cx, cy, kBorderWidth, std::max(0.0f, radius - 2.0f)));
+            panelOnly.at(x, y) = withAlpha(mix(border, fill, inner), outer);
+        }
+    Picture whole(wholeW, wholeH);
+    for (int y = 0; y < panelOnly.height; ++y)
+        std::copy_n(&panelOnly.at(0, y), panelOnly.width, &whole.at(kMarginX, kMarginTop + y));
     for (int y = 0; y < p.height; ++y) std::copy_n(&whole.at(left, top + y), p.width, &p.at(0, y));
 }
 

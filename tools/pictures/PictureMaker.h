@@ -33,7 +33,7 @@ private:
     static void checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick);
     static void frames(Picture& p, int count, uint32_t dot, uint32_t back);
     static void arrow(Picture& p, uint32_t fill, uint32_t border);
-    static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, const std::string& part);
+    static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, std::array<int, 4> cut);
     static void glow(Picture& p, uint32_t colour);
     static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
                      std::array<int, 4> box);
