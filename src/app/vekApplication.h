@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -301,6 +302,26 @@ public:
     void showMatchThreeHelp(bool show, int step, int x, int y);
 
     // ---- Entering and leaving games (vekApplicationGames.cpp) ----
+    static constexpr float kDoorsSeconds = 5.0f;
+    // What a mini-game's enter operation gives the common steps.
+    struct vekMiniGameEntry {
+        int activity = kActivityNone;
+        xuiNode* view = nullptr;
+        int theme = kThemeMiniGame;
+        bool doors = true;
+        bool clockPaused = false;  // the game's first-time flag: the how-to-play costs no time
+        int panelText = 17;
+        bool hintEnabled = false, hintShown = true, skip = true;
+        bool bonus = false;
+    };
+    // The steps every mini-game's entry shares: seed, music, the game's setup, the doors, the
+    // device panel, and the pause button and unpause hot spot pointed at the game's view.
+    void enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup);
+    // The device panel's part of a mini-game's entry: relaxed mode again, the clock paused or
+    // running, the text panel shown and both slide bars down at once.
+    void preparePanelForMiniGame(int panelText, bool clockPaused);
+    void pointPauseAt(xuiNode* view);
+    void pointUnpauseAt(xuiNode* view);
     void enterMainMenu();
     void enterMissionSummary();
     void unloadEyeSpyScene();
@@ -472,6 +493,7 @@ private:
     void enterGame(int id);
     void bindGameViews();
     void bindWidgets();
+    void bindMiniGameFrame();
     void bindCommandTargets();
     void clearMainDocumentLinks();
     void renderVersionText(xuiRenderContext& ctx);

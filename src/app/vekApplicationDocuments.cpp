@@ -6,6 +6,7 @@
 #include "vekApplication.h"
 #include "vekImage.h"
 #include "vekMainMenu.h"
+#include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekQuitButton.h"
 #include "vekXMLExtension.h"
@@ -108,6 +109,7 @@ void vekApplication::bindMainDocument(const std::wstring& file) {
         rootDocument.addChild(mainDocument);
         rootDocument.swapChildToFirst(mainDocument);
         bindWidgets();
+        bindMiniGameFrame();
         bindGameViews();
         beforeBindDialogs();
         bindDialogs();
@@ -133,6 +135,10 @@ void vekApplication::bindWidgets() {
     std::vector<xuiNode*> quitButtons;
     findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
     for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);
+}
+
+void vekApplication::bindMiniGameFrame() {
+    miniGameDoors = static_cast<vekMiniGameDoors*>(findNodeByKind(vekKindMiniGameDoors, mainDocument));
 }
 
 void vekApplication::bindCommandTargets() {

@@ -3,6 +3,7 @@
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekMainMenu.h"
+#include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "xuiImage.h"
 
@@ -24,7 +25,9 @@ void vekApplication::resetGameProgress() {}
 void vekApplication::computeLevelTimeBonus() {}
 void vekApplication::finishMatchTwoGame() { onMiniGameComplete(); }
 bool vekApplication::allSpecialItemsFound() const { return false; }
-bool vekApplication::areMiniGameDoorsOpen() const { return false; }
+bool vekApplication::areMiniGameDoorsOpen() const {
+    return miniGameDoors && miniGameDoors->getState() == vekMiniGameDoors::kOpen;
+}
 void vekApplication::resumeMatchThree() {}
 void vekApplication::showMatchThreeHelp(bool, int, int, int) {}
 void vekApplication::applyRelaxedMode() {}

@@ -10,6 +10,7 @@
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
 #include "vekMainMenu.h"
+#include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekQuitButton.h"
@@ -46,6 +47,7 @@ constexpr Element kElements[] = {
     {L"radiobutton", make<vekRadioButton>},
     {L"slider", make<vekSlider>},
     {L"haimage", make<vekImage>},
+    {L"minigamedoors", make<vekMiniGameDoors>},
 };
 
 enum Passes { kFirstPass = 1, kSecondPass = 2, kBothPasses = 3 };
@@ -69,6 +71,7 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };
 

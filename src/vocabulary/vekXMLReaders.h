@@ -31,6 +31,9 @@ void readRadioButton(const vekXMLReadContext& c);
 void readSlider(const vekXMLReadContext& c);
 void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
+// Mini-games.
+void readMiniGameDoors(const vekXMLReadContext& c);
+
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
 
