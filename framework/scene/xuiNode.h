@@ -8,6 +8,8 @@
 
 namespace vek {
 
+class xuiNodeWatch;
+
 class xuiNode {
 public:
     explicit xuiNode(int kind);
@@ -38,6 +40,10 @@ protected:
     xuiNode* parent = nullptr;
     int flags = xuiFlagsAll;
     std::wstring id;
+
+private:
+    friend class xuiNodeWatch;
+    xuiNodeWatch* watches = nullptr;  // never copied
 };
 
 }  // namespace vek
