@@ -25,4 +25,12 @@ for target in archive document; do
 done
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# The tests of the parts that run threads (the audio layer's engine and device, the shell's tick
+# timer and event queue), built with ThreadSanitizer on their own; any report fails the run.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_THREAD_SANITIZE=ON
+cmake --build build/tsan --target test_platform_audio test_src_app gf
+(cd tests/platform/audio && TSAN_OPTIONS=halt_on_error=1 ../../../build/tsan/tests/test_platform_audio --gtest_brief=1)
+(cd tests/src/app && TSAN_OPTIONS=halt_on_error=1 ../../../build/tsan/tests/test_src_app --gtest_brief=1 --gtest_filter='Shell.*')
+
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
