@@ -116,6 +116,8 @@ void showMessageBox(const std::wstring& title, const std::wstring& text) {
                                  nullptr);
 }
 
+void writeDiagnostic(const std::wstring& text) { std::fprintf(stderr, "%s\n", toUtf8(text).c_str()); }
+
 int lastError() { return errno; }
 
 std::wstring systemErrorText(int code) { return errorText(code); }

@@ -17,6 +17,9 @@ std::wstring userDataFolder(const std::wstring& maker, const std::wstring& produ
 // An error box with a title; on stderr too, and only there where no box can be shown.
 void showMessageBox(const std::wstring& title, const std::wstring& text);
 
+// One line on stderr about a problem the program goes on from (content it refused, say).
+void writeDiagnostic(const std::wstring& text);
+
 // The last error of the calling thread, and the texts for error numbers.
 int lastError();
 std::wstring systemErrorText(int code);
