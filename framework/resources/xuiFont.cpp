@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "SafeCast.h"
+#include "xuiRect.h"
+
 #include "xuiDocument.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiXMLParser.h"
@@ -36,24 +39,33 @@ float xuiFont::getKerning(wchar_t c, wchar_t previous) const {
     return it == kerning.end() ? 0.0f : it->second.getValue();
 }
 
+namespace {
+
+// A width times the spacing factor, held where sums of many of them stay in range.
+int spacedWidth(int width, float factor) {
+    return clampedInt(static_cast<double>(width) * factor, -kCoordinateLimit, kCoordinateLimit);
+}
+
+}  // namespace
+
 int xuiFont::getCharAdvance(wchar_t c, bool spaced) const {
     if (!texture) return 0;
     float factor = spaced ? spacing : 1.0f;
-    if (c == kSpace) return static_cast<int>(spaceWidth * factor);
+    if (c == kSpace) return spacedWidth(spaceWidth, factor);
     const xuiCharInfo* glyph = findGlyph(c);
-    return glyph ? static_cast<int>(glyph->getWidth() * factor) : 0;
+    return glyph ? spacedWidth(glyph->getWidth(), factor) : 0;
 }
 
 void xuiFont::getCharSize(wchar_t c, int* width, int* height, bool spaced) const {
     if (!texture) return;
     float factor = spaced ? spacing : 1.0f;
     if (c == kSpace) {
-        if (width) *width = static_cast<int>(spaceWidth * factor);
+        if (width) *width = spacedWidth(spaceWidth, factor);
         return;
     }
     const xuiCharInfo* glyph = findGlyph(c);
     if (!glyph) return;
-    if (width) *width = static_cast<int>(glyph->getWidth() * factor);
+    if (width) *width = spacedWidth(glyph->getWidth(), factor);
     if (height) *height = texture->getHeight();
 }
 

@@ -1,6 +1,7 @@
 #include "xuicmnXMLExtension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <initializer_list>
 #include <string>
@@ -50,8 +51,13 @@ int integer(const xmlAttributes& a, const wchar_t* name, const wchar_t* fallback
     return xuiXMLParser::parseInteger(getAttribute(a, name, fallback));
 }
 
+// NaN, the infinities and numbers beyond a float's range read as the fallback does: no reader
+// makes sense of them, and they would poison every sum they enter.
 float number(const xmlAttributes& a, const wchar_t* name, const wchar_t* fallback = L"") {
-    return static_cast<float>(std::wcstod(getAttribute(a, name, fallback), nullptr));
+    auto value = static_cast<float>(std::wcstod(getAttribute(a, name, fallback), nullptr));
+    if (std::isfinite(value)) return value;
+    value = static_cast<float>(std::wcstod(fallback, nullptr));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 // The first character of the value, 0 for an empty one.
