@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gfPictureHeader.h"
 #include "gfTextures.h"
 
 namespace vek {
@@ -61,6 +62,11 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
 gfTexture* gfImageFiles::load(const gfFileCallbacks& files, const wchar_t* name) {
     std::vector<uint8_t> bytes;
     if (!files.readAll(name, bytes) || bytes.empty()) return nullptr;
+    // The decoders allocate the whole picture before they look further: its size is checked
+    // first, and a format whose header we cannot read is not decoded at all.
+    int w = 0, h = 0;
+    if (!gfPictureHeader::readSize(bytes.data(), bytes.size(), &w, &h) || !gfTextures::pictureFits(w, h))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_Load_RW(rw, 1);

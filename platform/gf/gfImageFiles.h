@@ -8,8 +8,8 @@ namespace vek {
 
 class gfImageFiles {
 public:
-    // A new texture decoded from the named file (PNG, JPEG and the other formats SDL_image
-    // knows), null when the file cannot be read or decoded.
+    // A new texture decoded from the named file (PNG, JPEG or BMP), null when the file cannot
+    // be read or decoded, or declares a picture larger than gfTextures::kMaxPicturePixels.
     static gfTexture* load(const gfFileCallbacks& files, const wchar_t* name);
 
     // Writes the texture as a PNG file; answers whether it was written.
