@@ -25,10 +25,14 @@ bool hasNoLength(uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && m
 
 }  // namespace
 
-bool gfPictureHeader::readSize(const uint8_t* bytes, size_t size, int* width, int* height) {
-    if (!bytes || !width || !height) return false;
-    return readPng(bytes, size, width, height) || readJpeg(bytes, size, width, height) ||
-           readBmp(bytes, size, width, height);
+gfPictureHeader::Info gfPictureHeader::read(const uint8_t* bytes, size_t size) {
+    Info info;
+    if (!bytes) return info;
+    if (readPng(bytes, size, &info.width, &info.height)) info.format = Format::Png;
+    else if (readJpeg(bytes, size, &info.width, &info.height)) info.format = Format::Jpeg;
+    else if (readBmp(bytes, size, &info.width, &info.height)) info.format = Format::Bmp;
+    else info = {};
+    return info;
 }
 
 // The signature, then the IHDR chunk: its length, its type, width and height (big-endian).

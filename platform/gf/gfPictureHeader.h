@@ -9,9 +9,15 @@ namespace vek {
 
 class gfPictureHeader {
 public:
-    // The width and height of a PNG, JPEG or BMP file; false for any other format, or a header
-    // too short or damaged to tell.
-    static bool readSize(const uint8_t* bytes, size_t size, int* width, int* height);
+    enum class Format { Unknown, Png, Jpeg, Bmp };
+    struct Info {
+        Format format = Format::Unknown;
+        int width = 0, height = 0;
+    };
+
+    // The format and size of a PNG, JPEG or BMP file; Unknown for any other format, or for a
+    // header too short or damaged to tell.
+    static Info read(const uint8_t* bytes, size_t size);
 
 private:
     static bool readPng(const uint8_t* bytes, size_t size, int* width, int* height);

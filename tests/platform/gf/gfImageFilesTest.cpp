@@ -134,7 +134,8 @@ TEST_F(gfImageFilesTest, UnreadableFilesGiveNoTexture) {
 }
 
 // Headers that declare a picture far beyond the limit, followed by a little of what a decoder
-// would read next: refused before any decoder allocates the picture.
+// would read next, and formats whose header is not read: refused before any decoder allocates
+// the picture.
 TEST_F(gfImageFilesTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding) {
     using Bytes = std::vector<uint8_t>;
     const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
@@ -147,10 +148,20 @@ TEST_F(gfImageFilesTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
                  0xA0, 0x86, 0x01, 0, 0x60, 0x79, 0xFE, 0xFF, 1, 0, 32, 0, 0, 0, 0, 0};
     bmp.resize(54 + 64);
     const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='60000' height='60000'>"
+                            "<rect width='60000' height='60000'/></svg>";
+    // A small frame header, then a picture in another format that SDL_image would find first.
+    Bytes disguised = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 4, 0, 4, 1, 1, 0x11, 0, 0xFF, 0xFE, 0, 200};
+    disguised.insert(disguised.end(), svg.begin(), svg.end());
     const struct {
         const char* name;
-        const Bytes& bytes;
-    } cases[] = {{"huge.png", png}, {"huge.jpg", jpeg}, {"huge.bmp", bmp}, {"other.gif", gif}};
+        Bytes bytes;
+    } cases[] = {{"huge.png", png},
+                 {"huge.jpg", jpeg},
+                 {"huge.bmp", bmp},
+                 {"other.gif", gif},
+                 {"drawing.svg", Bytes(svg.begin(), svg.end())},
+                 {"disguised.jpg", disguised}};
     for (const auto& c : cases) {
         std::ofstream(folder / c.name, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
         EXPECT_EQ(gfSDLLoadTexture(path(c.name).c_str()), nullptr) << c.name;

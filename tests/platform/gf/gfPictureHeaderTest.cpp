@@ -51,34 +51,34 @@ Bytes cut(Bytes b, size_t size) {
     return b;
 }
 
-TEST(gfPictureHeader, ReadsTheDeclaredSize) {
+TEST(gfPictureHeader, ReadsTheFormatAndTheDeclaredSize) {
+    using Format = gfPictureHeader::Format;
     struct Case {
         const char* what;
         Bytes bytes;
-        bool known;
+        Format format;
         int w, h;
     } cases[] = {
-        {"png", pngHeader(640, 480), true, 640, 480},
-        {"png declaring 65535 x 65535", pngHeader(65535, 65535), true, 65535, 65535},
-        {"png beyond int", pngHeader(0x80000000u, 1), false, 0, 0},
-        {"png cut in its header", cut(pngHeader(640, 480), 20), false, 0, 0},
-        {"jpeg cut in its frame header", cut(jpegHeader(640, 480), 20), false, 0, 0},
-        {"progressive jpeg", jpegHeader(1024, 768), true, 1024, 768},
-        {"baseline jpeg declaring 65535 x 65535", jpegHeader(65535, 65535, 0xC0), true, 65535, 65535},
-        {"jpeg whose only frame marker is a table", jpegHeader(10, 10, 0xC4), false, 0, 0},
-        {"bmp", bmpHeader(40, 300, 200), true, 300, 200},
-        {"bmp stored top row first", bmpHeader(40, 300, -200), true, 300, 200},
-        {"oldest bmp", bmpHeader(12, 30, 20), true, 30, 20},
-        {"bmp with a negative width", bmpHeader(40, -3, 2), false, 0, 0},
-        {"gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, false, 0, 0},
-        {"nothing", Bytes{}, false, 0, 0},
+        {"png", pngHeader(640, 480), Format::Png, 640, 480},
+        {"png declaring 65535 x 65535", pngHeader(65535, 65535), Format::Png, 65535, 65535},
+        {"png beyond int", pngHeader(0x80000000u, 1), Format::Unknown, 0, 0},
+        {"png cut in its header", cut(pngHeader(640, 480), 20), Format::Unknown, 0, 0},
+        {"jpeg cut in its frame header", cut(jpegHeader(640, 480), 20), Format::Unknown, 0, 0},
+        {"progressive jpeg", jpegHeader(1024, 768), Format::Jpeg, 1024, 768},
+        {"baseline jpeg declaring 65535 x 65535", jpegHeader(65535, 65535, 0xC0), Format::Jpeg, 65535, 65535},
+        {"jpeg whose only frame marker is a table", jpegHeader(10, 10, 0xC4), Format::Unknown, 0, 0},
+        {"bmp", bmpHeader(40, 300, 200), Format::Bmp, 300, 200},
+        {"bmp stored top row first", bmpHeader(40, 300, -200), Format::Bmp, 300, 200},
+        {"oldest bmp", bmpHeader(12, 30, 20), Format::Bmp, 30, 20},
+        {"bmp with a negative width", bmpHeader(40, -3, 2), Format::Unknown, 0, 0},
+        {"gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, Format::Unknown, 0, 0},
+        {"nothing", Bytes{}, Format::Unknown, 0, 0},
     };
     for (const Case& c : cases) {
-        int w = 0, h = 0;
-        EXPECT_EQ(gfPictureHeader::readSize(c.bytes.data(), c.bytes.size(), &w, &h), c.known) << c.what;
-        if (!c.known) continue;
-        EXPECT_EQ(w, c.w) << c.what;
-        EXPECT_EQ(h, c.h) << c.what;
+        gfPictureHeader::Info info = gfPictureHeader::read(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(info.format, c.format) << c.what;
+        EXPECT_EQ(info.width, c.w) << c.what;
+        EXPECT_EQ(info.height, c.h) << c.what;
     }
 }
 
