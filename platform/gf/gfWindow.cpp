@@ -49,16 +49,19 @@ bool gfWindow::open(const gfWindowSettings& settings) {
     stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 width_, height_);
     screen_ = blankScreen(width_, height_);
+    markAllChanged();
     SDL_StartTextInput();  // key presses are followed by the text they typed
     return stream_ && screen_;
 }
 
 void gfWindow::show(bool visible) {
     if (!window_) return;
-    if (visible)
+    if (visible) {
         SDL_ShowWindow(window_);
-    else
+        markExposed();
+    } else {
         SDL_HideWindow(window_);
+    }
 }
 
 bool gfWindow::setMode(int mode) {
@@ -73,12 +76,27 @@ bool gfWindow::setMode(int mode) {
     if (!fresh) return false;
     gfTextures::release(screen_);
     screen_ = fresh;
+    markAllChanged();
     return true;
+}
+
+void gfWindow::markAllChanged() {
+    if (screen_) changed_.add(gfTextures::bounds(screen_));
+    exposed_ = true;
 }
 
 bool gfWindow::present() {
     if (!renderer_ || !stream_ || !screen_) return false;
-    if (SDL_UpdateTexture(stream_, nullptr, screen_->pixels, screen_->pitch) != 0) return false;
+    if (changed_.empty() && !exposed_) return true;
+    for (const gfPixelRect& r : changed_.rects()) {
+        const SDL_Rect part{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        const auto* first = static_cast<const uint8_t*>(screen_->pixels) + static_cast<intptr_t>(r.y0) * screen_->pitch +
+                            static_cast<intptr_t>(r.x0) * 4;
+        if (SDL_UpdateTexture(stream_, &part, first, screen_->pitch) != 0) return false;
+    }
+    changed_.clear();
+    // The renderer's back buffer holds nothing after a present: the whole picture is copied.
+    exposed_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
