@@ -1,5 +1,6 @@
 #include "xuiUse.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -19,9 +20,14 @@ struct OpenUses {
     uint32_t outermost = 0;
 };
 
+// Operations are single bits: kBounds is slot 0, kPick slot 4.
+int slotOf(xuiUse::Operation operation) {
+    return std::min(std::countr_zero(static_cast<unsigned>(operation)), xuiUse::kOperationCount - 1);
+}
+
 OpenUses& openUses(xuiUse::Operation operation) {
     static OpenUses perOperation[xuiUse::kOperationCount];
-    return perOperation[std::countr_zero(static_cast<unsigned>(operation))];
+    return perOperation[slotOf(operation)];
 }
 
 bool isAncestorOrSelf(const xuiNode* candidate, const xuiNode* node) {
@@ -38,7 +44,7 @@ xuiUse::Entry::Entry(xuiUse* use, Operation operation) : operation(operation), w
         if (!admits(use)) return;
         OpenUses& open = openUses(operation);
         if (open.chain.empty()) ++open.outermost;
-        use->expandedIn[std::countr_zero(static_cast<unsigned>(operation))] = open.outermost;
+        use->expandedIn[slotOf(operation)] = open.outermost;
         open.chain.push_back(this);
     }
     owner = use;
@@ -49,7 +55,7 @@ bool xuiUse::Entry::admits(xuiUse* use) const {
     const OpenUses& open = openUses(operation);
     if (!use->used || open.chain.size() >= static_cast<size_t>(kMaxNestedUses)) return false;
     if (!open.chain.empty() &&
-        use->expandedIn[std::countr_zero(static_cast<unsigned>(operation))] == open.outermost)
+        use->expandedIn[slotOf(operation)] == open.outermost)
         return false;
     if (isAncestorOrSelf(use->used, use)) return false;
     for (const Entry* outer : open.chain)

@@ -45,12 +45,15 @@ public:
     void clampToPicture(int* x, int* y) const;
 
 private:
+    bool keepsItsPicture() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* stream_ = nullptr;
     gfTexture* screen_ = nullptr;
     gfChangedArea changed_;
     bool exposed_ = true;
+    bool softwareRenderer_ = false;
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

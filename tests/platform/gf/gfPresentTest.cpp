@@ -69,7 +69,8 @@ TEST_F(gfPresentTest, OnlyTheChangedPartIsUploaded) {
     EXPECT_EQ(gfSDLFlip(display), 1);
     EXPECT_EQ(shown(15, 15), kGreen);
     EXPECT_EQ(shown(700, 500), kBlue) << "outside what was drawn nothing is uploaded";
-    EXPECT_EQ(shown(5, 5), kBlue) << "the whole picture is shown again";
+    // The software renderer keeps the window's picture: unscaled, only what changed is copied.
+    EXPECT_EQ(shown(5, 5), kMarker);
 
     // Locking says the program writes pixels itself: everything goes up.
     ASSERT_EQ(gfSDLLockTexture(screen), 0);
