@@ -11,7 +11,8 @@
 
 #include "RatioReporter.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -117,12 +118,20 @@ Content& content() {
     return instance;
 }
 
+// The processor time of this thread, the system's share included: other work on a busy
+// machine does not count against either side of a ratio.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <typename Work>
 void timed(benchmark::State& state, Work&& work) {
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        double start = threadSeconds();
         work();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(threadSeconds() - start);
     }
 }
 
@@ -139,9 +148,9 @@ void timeLoads(benchmark::State& state, Load&& load) {
     if (content().files[1].empty()) return state.SkipWithError("no main document in the content folder");
     for (auto _ : state) {
         GameData data;
-        auto start = std::chrono::steady_clock::now();
+        double start = threadSeconds();
         load(data);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(threadSeconds() - start);
         if (!data.mainDocument) state.SkipWithError("the main document did not load");
     }
 }

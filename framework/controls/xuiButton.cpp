@@ -38,8 +38,8 @@ void xuiButton::setAlpha(float value) {
     invalidate();
 }
 
-void xuiButton::setCaption(const std::wstring& text) {
-    caption = text;
+void xuiButton::setCaption(std::wstring text) {
+    caption = std::move(text);
     invalidate();
 }
 

@@ -26,8 +26,8 @@ xuiLabel& xuiLabel::operator=(const xuiLabel& other) {
     return *this;
 }
 
-void xuiLabel::setCaption(const std::wstring& text) {
-    caption = text;
+void xuiLabel::setCaption(std::wstring text) {
+    caption = std::move(text);
     invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include "xuiFont.h"
 
 #include <memory>
+#include <vector>
 
 #include "SafeCast.h"
 #include "xuiRect.h"
@@ -107,9 +108,12 @@ struct FontDocumentScope {
 bool xuiFont::loadFromDocument(const std::wstring& address) {
     if (address.empty() || fontDocumentsOpen > 0) return false;
     FontDocumentScope scope;
+    // Read first: a font naming a file that is not there costs no loader.
+    std::vector<char> bytes;
+    if (!readWholeFile(address, bytes)) return false;
     xuiXMLParser loader;
     loader.registerExtension(new xuicmnXMLExtension);
-    std::unique_ptr<xuiDocument> tree(loader.loadDocument(address));
+    std::unique_ptr<xuiDocument> tree(loader.loadDocumentFromMemory(bytes.data(), bytes.size(), address));
     if (!tree) return false;
     auto* source = dynamic_cast<xuiFont*>(xuiNodeSearchTraversal::findFirst(tree.get(), xuiKindFont));
     if (source && source != this) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "xuiNodeFlags.h"
 #include "xuiNodeKind.h"
@@ -33,7 +34,7 @@ public:
     void changeFlags(int bits, bool on);
     bool hasFlags(int bits) const { return (flags & bits) == bits; }
     const std::wstring& getId() const { return id; }
-    void setId(const std::wstring& newId) { id = newId; }
+    void setId(std::wstring newId) { id = std::move(newId); }
 
 protected:
     int kind;

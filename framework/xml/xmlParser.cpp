@@ -176,16 +176,15 @@ void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText) {
     if (deliverText) XML_SetCharacterDataHandler(parser, onCharacterData);
 }
 
-bool readOperatingSystemFile(const std::wstring& path, std::vector<char>& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(os::toUtf8(path).c_str(), "rb"), std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-    long size = std::ftell(file.get());
-    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-}
-
 bool readVirtualFile(const std::wstring& path, std::vector<char>& bytes) {
+    // A folder's file is read in one go by the system, not through a stream.
+    std::wstring inside;
+    const gfvfsMount* mount = gfvfsMountOf(path, &inside);
+    if (!mount) return false;
+    if (mount->getKind() == gfvfsDirectoryMount) {
+        std::wstring file = gfvfsMount::resolveInside(mount->getFolder(), inside);
+        return !file.empty() && os::readFile(file, bytes);
+    }
     gfvfsFile* opened = nullptr;
     try {
         opened = gfvfsOpenFile(path, "rb");
@@ -209,7 +208,7 @@ void xmlParser::characterData(const wchar_t*, int) {}
 bool readWholeFile(const std::wstring& path, std::vector<char>& bytes) {
     bytes.clear();
     if (path.empty()) return false;
-    bool read = path.front() == L'/' ? readOperatingSystemFile(path, bytes) : readVirtualFile(path, bytes);
+    bool read = path.front() == L'/' ? os::readFile(path, bytes) : readVirtualFile(path, bytes);
     if (!read || bytes.size() > static_cast<size_t>(INT32_MAX)) bytes.clear();
     return !bytes.empty();
 }
