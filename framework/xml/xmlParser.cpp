@@ -30,8 +30,11 @@ constexpr int kMaxEntityDepth = 16;
 constexpr int kMaxElementDepth = 100;
 constexpr size_t kMaxExpandedBytes = size_t{16} << 20;
 // What an element costs beyond its attributes' bytes, so that entities that expand into many
-// small elements are bounded by the nodes they would make, not only by their text.
-constexpr size_t kBytesPerElement = 64;
+// small elements are bounded by the nodes they would make (a few hundred bytes each), not only
+// by their text; and what a reference to an external entity costs beyond its file's bytes, for
+// the parser it needs. The game's documents spend a few MiB at most.
+constexpr size_t kBytesPerElement = 256;
+constexpr size_t kBytesPerEntityReference = 4096;
 
 struct ParseContext {
     xmlParser* receiver = nullptr;
@@ -39,8 +42,8 @@ struct ParseContext {
     std::wstring refusal;
     int entityDepth = 0;
     int elementDepth = 0;
-    // Attribute and text bytes handed on, elements at their fixed cost, and the bytes of every
-    // external entity parsed, however often it is referred to.
+    // Attribute and text bytes handed on, elements at their fixed cost, and each external
+    // entity parsed, at its cost and its file's bytes, as often as it is referred to.
     size_t expandedBytes = 0;
     // Each external entity file is read once per parse, however often it is referred to.
     std::map<std::string, std::vector<char>> entityFiles;
@@ -154,7 +157,7 @@ int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, c
     bool tooDeep = false;
     try {
         const std::vector<char>& bytes = entityFile(context, systemId);
-        if (!bytes.empty() && context.spend(bytes.size())) {
+        if (!bytes.empty() && context.spend(kBytesPerEntityReference + bytes.size())) {
             ++context.entityDepth;
             XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
             --context.entityDepth;
