@@ -7,11 +7,11 @@ scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
 cmake --build build/test
 
-# Fuzz the archive reader and the document loader with clang's libFuzzer; new inputs collect in
-# build/fuzz/work-<target>, failures in build/fuzz/.
+# Fuzz the archive reader, the document loader and picture decoding with clang's libFuzzer; new
+# inputs collect in build/fuzz/work-<target>, failures in build/fuzz/.
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz
-for target in archive document; do
+for target in archive document picture; do
   mkdir -p "build/fuzz/work-$target"
   dictionary=()
   [ -f "fuzz/dictionary-$target.txt" ] && dictionary=("-dict=fuzz/dictionary-$target.txt")
@@ -25,4 +25,12 @@ for target in archive document; do
 done
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# The tests of the parts that run threads (the audio layer's engine and device, the shell's tick
+# timer and event queue), built with ThreadSanitizer on their own; any report fails the run.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_THREAD_SANITIZE=ON
+cmake --build build/tsan --target test_platform_audio test_src_app gf
+(cd tests/platform/audio && TSAN_OPTIONS=halt_on_error=1 ../../../build/tsan/tests/test_platform_audio --gtest_brief=1)
+(cd tests/src/app && TSAN_OPTIONS=halt_on_error=1 ../../../build/tsan/tests/test_src_app --gtest_brief=1 --gtest_filter='Shell.*')
+
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +19,17 @@ public:
     RatioReporter(std::string reference, std::string label, std::vector<std::string> names)
         : reference(std::move(reference)), label(std::move(label)), names(std::move(names)) {}
 
+    // With repetitions the median of each benchmark is taken, which a busy machine disturbs least.
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration && !medians.count(name))
+                times[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -39,6 +47,7 @@ private:
     std::string reference, label;
     std::vector<std::string> names;
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 // The whole main of a benchmark program that reports ratios against one reference.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SafeCast.h"
 #include "xuiEvent.h"
 #include "xuiPlaySound.h"
 #include "xuiRenderContext.h"
@@ -31,14 +32,14 @@ void xuiButton::onClick() {}
 
 void xuiButton::setAlpha(float value) {
     alpha = value;
-    const int byte = std::clamp(static_cast<int>(value * 255.0f), 0, 255);
+    const int byte = clampedInt(value * 255.0, 0, 255);
     for (xuiTexture* texture : stateTextures)
         if (texture) texture->setAlpha(byte);
     invalidate();
 }
 
-void xuiButton::setCaption(const std::wstring& text) {
-    caption = text;
+void xuiButton::setCaption(std::wstring text) {
+    caption = std::move(text);
     invalidate();
 }
 
@@ -172,7 +173,7 @@ void xuiButton::render(xuiRenderContext* ctx) {
         ctx->setFont(font);
         ctx->setAlignment(xuiAlignCentre);
         ctx->setTextAnchor(xuiAnchorMiddle);
-        ctx->setTextAlpha(static_cast<int>(textAlpha * 255.0f));
+        ctx->setTextAlpha(clampedInt(textAlpha * 255.0, 0, 255));
         ctx->drawText(caption, b.w / 2 + b.x - 1 + offset.x + captionOffset.x,
                       b.h / 2 + b.y - 1 + offset.y + captionOffset.y);
     }

@@ -35,7 +35,7 @@ public:
     int getState() const { return state; }
     void setAlpha(float value);
     float getAlpha() const { return alpha; }
-    void setCaption(const std::wstring& text);
+    void setCaption(std::wstring text);
     const std::wstring& getCaption() const { return caption; }
     void setCaptionOffset(int dx, int dy);
     xuiPoint getCaptionOffset() const { return captionOffset; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SafeCast.h"
 #include "xuiRenderContext.h"
 
 namespace vek {
@@ -30,7 +31,7 @@ void xuiFrame::update(float dt) {
     if (fadeDuration <= 0.0f) return;
     fadeElapsed += dt;
     const float t = std::min(fadeElapsed / fadeDuration, 1.0f);
-    alpha = std::clamp(static_cast<int>((targetAlpha - alpha) * t + alpha), 0, kOpaque);
+    alpha = clampedInt((targetAlpha - alpha) * static_cast<double>(t) + alpha, 0, kOpaque);
     invalidate();
     if (fadeElapsed >= fadeDuration) fadeElapsed = fadeDuration = 0.0f;
 }

@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 #include "Random.h"
+#include "SafeCast.h"
 #include "gf.h"
 #include "xuiRenderContext.h"
 #include "xuiTexture.h"
@@ -19,7 +20,7 @@ constexpr int kSmoothTransform = 1;
 // come from a nonsensical frame duration, and would otherwise stall the frame.
 constexpr int kMaxFrameStepsPerUpdate = 1000;
 
-int alphaByte(float alpha) { return std::clamp(static_cast<int>(alpha * 255.0f), 0, 255); }
+int alphaByte(float alpha) { return clampedInt(alpha * 255.0, 0, 255); }
 
 }  // namespace
 
@@ -245,8 +246,9 @@ void xuiImage::render(xuiRenderContext* ctx) {
     if (perRow < 1) throw Exception(L"xuiImage.cpp", kBadTextureWidthLine, L"bad texture width");
     const int row = frame / perRow, column = frame % perRow;
     const xuiRect b = bounds();
-    const int sourceX = column * frameWidth + frameOriginX;
-    const int sourceY = frameOriginY + row * frameHeight;
+    // A frame number far past the sheet must not overflow the source position.
+    const int sourceX = clampedInt(double(column) * frameWidth + frameOriginX, -kCoordinateLimit, kCoordinateLimit);
+    const int sourceY = clampedInt(double(row) * frameHeight + frameOriginY, -kCoordinateLimit, kCoordinateLimit);
     if (usesTransformed()) {
         if (!transformed) return;
         ctx->drawTexture({sourceX, sourceY, transformed->getWidth(), transformed->getHeight()},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SafeCast.h"
 #include "xuiRenderContext.h"
 #include "xuiTextAnchor.h"
 
@@ -25,8 +26,8 @@ xuiLabel& xuiLabel::operator=(const xuiLabel& other) {
     return *this;
 }
 
-void xuiLabel::setCaption(const std::wstring& text) {
-    caption = text;
+void xuiLabel::setCaption(std::wstring text) {
+    caption = std::move(text);
     invalidate();
 }
 
@@ -100,7 +101,7 @@ void xuiLabel::render(xuiRenderContext* ctx) {
         anchor = xuiAnchorBottom;
     }
     ctx->setTextAnchor(anchor);
-    ctx->setTextAlpha(static_cast<int>(alpha * 255.0f));
+    ctx->setTextAlpha(clampedInt(alpha * 255.0, 0, 255));
     ctx->drawText(caption, textX, textY);
 }
 

@@ -21,7 +21,7 @@ public:
     void render(xuiRenderContext* ctx) override;
 
     // The caption may hold the line breaks of the text renderer.
-    void setCaption(const std::wstring& text);
+    void setCaption(std::wstring text);
     const std::wstring& getCaption() const { return caption; }
     void setFont(xuiFont* value);
     xuiFont* getFont() const { return font; }

@@ -1,5 +1,9 @@
 #include "xuiUse.h"
 
+#include <algorithm>
+#include <bit>
+#include <vector>
+
 #include "xuiContainer.h"
 #include "xuiEventTraversal.h"
 #include "xuiRenderingTraversal.h"
@@ -7,15 +11,62 @@
 
 namespace vek {
 
-xuiUse::Entry::Entry(xuiUse* use, Operation operation) : operation(operation) {
-    if (use && !(use->busy & operation)) {
-        owner = use;
-        owner->busy |= operation;
+namespace {
+
+// The uses whose expansion by one operation is open, innermost last, and a count of the
+// outermost expansions that operation started. The passes run on the game thread only.
+struct OpenUses {
+    std::vector<const xuiUse::Entry*> chain;
+    uint32_t outermost = 0;
+};
+
+// Operations are single bits: kBounds is slot 0, kPick slot 4.
+int slotOf(xuiUse::Operation operation) {
+    return std::min(std::countr_zero(static_cast<unsigned>(operation)), xuiUse::kOperationCount - 1);
+}
+
+OpenUses& openUses(xuiUse::Operation operation) {
+    static OpenUses perOperation[xuiUse::kOperationCount];
+    return perOperation[slotOf(operation)];
+}
+
+bool isAncestorOrSelf(const xuiNode* candidate, const xuiNode* node) {
+    for (; node; node = node->getParent())
+        if (node == candidate) return true;
+    return false;
+}
+
+}  // namespace
+
+xuiUse::Entry::Entry(xuiUse* use, Operation operation) : operation(operation), watch(use) {
+    if (!use || (use->busy & operation)) return;
+    if (operation != kBounds) {
+        if (!admits(use)) return;
+        OpenUses& open = openUses(operation);
+        if (open.chain.empty()) ++open.outermost;
+        use->expandedIn[slotOf(operation)] = open.outermost;
+        open.chain.push_back(this);
     }
+    owner = use;
+    owner->busy |= operation;
+}
+
+bool xuiUse::Entry::admits(xuiUse* use) const {
+    const OpenUses& open = openUses(operation);
+    if (!use->used || open.chain.size() >= static_cast<size_t>(kMaxNestedUses)) return false;
+    if (!open.chain.empty() &&
+        use->expandedIn[slotOf(operation)] == open.outermost)
+        return false;
+    if (isAncestorOrSelf(use->used, use)) return false;
+    for (const Entry* outer : open.chain)
+        if (outer->watch.alive() && isAncestorOrSelf(use->used, outer->owner)) return false;
+    return true;
 }
 
 xuiUse::Entry::~Entry() {
-    if (owner) owner->busy &= ~operation;
+    if (!owner) return;
+    if (watch.alive()) owner->busy &= ~operation;
+    if (operation != kBounds) openUses(operation).chain.pop_back();
 }
 
 xuiUse::xuiUse() : xuiControl(xuiKindUse) {}

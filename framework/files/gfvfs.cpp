@@ -64,15 +64,21 @@ const gfvfsMount* gfvfsFindMount(const std::wstring& name) {
     return found == table().mounts.end() ? nullptr : found->second.get();
 }
 
-gfvfsFile* gfvfsOpenFile(const std::wstring& path, const char* mode) {
+const gfvfsMount* gfvfsMountOf(const std::wstring& path, std::wstring* inside) {
     const gfvfsMount* mount = table().defaultMount;
-    std::wstring inside = path;
-    if (size_t colon = path.find(L':'); colon != std::wstring::npos) {
-        inside = path.substr(colon + 1);
+    size_t colon = path.find(L':');
+    size_t start = colon == std::wstring::npos ? 0 : colon + 1;
+    if (colon != std::wstring::npos)
         if (const gfvfsMount* named = gfvfsFindMount(path.substr(0, colon))) mount = named;
-    }
-    if (inside.empty() || !mount) return nullptr;
-    return mount->open(inside, mode).release();
+    if (start >= path.size()) return nullptr;
+    if (inside) inside->assign(path, start);
+    return mount;
+}
+
+gfvfsFile* gfvfsOpenFile(const std::wstring& path, const char* mode) {
+    std::wstring inside;
+    const gfvfsMount* mount = gfvfsMountOf(path, &inside);
+    return mount ? mount->open(inside, mode).release() : nullptr;
 }
 
 void* gfvfsOpen(const wchar_t* path, const char* mode) {

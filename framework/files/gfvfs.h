@@ -24,6 +24,10 @@ void gfvfsUnmount(const std::wstring& name);
 // The mount entered under the name, null when there is none.
 const gfvfsMount* gfvfsFindMount(const std::wstring& name);
 
+// The mount a "mount:path" name (or a plain path, in the default mount) opens in, and the path
+// inside it; null for an empty path or no such mount.
+const gfvfsMount* gfvfsMountOf(const std::wstring& path, std::wstring* inside = nullptr);
+
 // Null for an empty path, no mount, or a disk file that cannot be opened; a missing or
 // corrupt archive entry raises IOException.
 gfvfsFile* gfvfsOpenFile(const std::wstring& path, const char* mode);

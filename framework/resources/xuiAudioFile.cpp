@@ -9,6 +9,9 @@ xuiAudioFile::~xuiAudioFile() { close(); }
 
 bool xuiAudioFile::open(const std::wstring& path) {
     close();
+    // A file of a directory mount would never be played: it is not even opened.
+    const gfvfsMount* mount = gfvfsMountOf(path);
+    if (!mount || mount->getKind() != gfvfsArchiveMount) return false;
     try {
         file = gfvfsOpenFile(path, "rb");
     } catch (const Exception&) {

@@ -16,7 +16,8 @@ public:
     xuiAudioFile(const xuiAudioFile&) = delete;
     xuiAudioFile& operator=(const xuiAudioFile&) = delete;
 
-    // Opens the path in mode "rb"; false when it cannot be opened (a missing entry included).
+    // Opens the path in mode "rb"; false when it cannot be opened (a missing entry included)
+    // or lies in a directory mount.
     bool open(const std::wstring& path);
     void close();
     bool isOpen() const { return file != nullptr; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "xuiNode.h"
 #include "xuiPoint.h"
@@ -15,7 +16,7 @@ public:
     xuiCursorShape();
 
     const std::wstring& getName() const { return name; }
-    void setName(const std::wstring& value) { name = value; }
+    void setName(std::wstring value) { name = std::move(value); }
     xuiTexture* getTexture() const { return texture; }
     void setTexture(xuiTexture* value) { texture = value; }
     xuiPoint getHotSpot() const { return {hotX, hotY}; }

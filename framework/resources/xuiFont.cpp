@@ -1,6 +1,10 @@
 #include "xuiFont.h"
 
 #include <memory>
+#include <vector>
+
+#include "SafeCast.h"
+#include "xuiRect.h"
 
 #include "xuiDocument.h"
 #include "xuiNodeSearchTraversal.h"
@@ -36,24 +40,33 @@ float xuiFont::getKerning(wchar_t c, wchar_t previous) const {
     return it == kerning.end() ? 0.0f : it->second.getValue();
 }
 
+namespace {
+
+// A width times the spacing factor, held where sums of many of them stay in range.
+int spacedWidth(int width, float factor) {
+    return clampedInt(static_cast<double>(width) * factor, -kCoordinateLimit, kCoordinateLimit);
+}
+
+}  // namespace
+
 int xuiFont::getCharAdvance(wchar_t c, bool spaced) const {
     if (!texture) return 0;
     float factor = spaced ? spacing : 1.0f;
-    if (c == kSpace) return static_cast<int>(spaceWidth * factor);
+    if (c == kSpace) return spacedWidth(spaceWidth, factor);
     const xuiCharInfo* glyph = findGlyph(c);
-    return glyph ? static_cast<int>(glyph->getWidth() * factor) : 0;
+    return glyph ? spacedWidth(glyph->getWidth(), factor) : 0;
 }
 
 void xuiFont::getCharSize(wchar_t c, int* width, int* height, bool spaced) const {
     if (!texture) return;
     float factor = spaced ? spacing : 1.0f;
     if (c == kSpace) {
-        if (width) *width = static_cast<int>(spaceWidth * factor);
+        if (width) *width = spacedWidth(spaceWidth, factor);
         return;
     }
     const xuiCharInfo* glyph = findGlyph(c);
     if (!glyph) return;
-    if (width) *width = static_cast<int>(glyph->getWidth() * factor);
+    if (width) *width = spacedWidth(glyph->getWidth(), factor);
     if (height) *height = texture->getHeight();
 }
 
@@ -95,9 +108,12 @@ struct FontDocumentScope {
 bool xuiFont::loadFromDocument(const std::wstring& address) {
     if (address.empty() || fontDocumentsOpen > 0) return false;
     FontDocumentScope scope;
+    // Read first: a font naming a file that is not there costs no loader.
+    std::vector<char> bytes;
+    if (!readWholeFile(address, bytes)) return false;
     xuiXMLParser loader;
     loader.registerExtension(new xuicmnXMLExtension);
-    std::unique_ptr<xuiDocument> tree(loader.loadDocument(address));
+    std::unique_ptr<xuiDocument> tree(loader.loadDocumentFromMemory(bytes.data(), bytes.size(), address));
     if (!tree) return false;
     auto* source = dynamic_cast<xuiFont*>(xuiNodeSearchTraversal::findFirst(tree.get(), xuiKindFont));
     if (source && source != this) {

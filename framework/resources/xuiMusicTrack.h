@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "xuiResource.h"
 
@@ -14,7 +15,7 @@ public:
     xuiMusicTrack();
 
     const std::wstring& getName() const { return name; }
-    void setName(const std::wstring& value) { name = value; }
+    void setName(std::wstring value) { name = std::move(value); }
     xuiAudioStream* getAudioStream() const { return stream; }
     void setAudioStream(xuiAudioStream* value) { stream = value; }
 

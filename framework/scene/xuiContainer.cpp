@@ -1,13 +1,11 @@
 #include "xuiContainer.h"
 
-#include <algorithm>
-
 namespace vek {
 
 xuiContainer::xuiContainer(int kind) : xuiControl(kind) {}
 
 xuiContainer::~xuiContainer() {
-    for (xuiNode* child : children) delete child;
+    for (xuiNode* child : children.nodes()) delete child;
 }
 
 void xuiContainer::getBounds(xuiRect* out, bool wantAbsolute) {
@@ -18,7 +16,7 @@ void xuiContainer::getBounds(xuiRect* out, bool wantAbsolute) {
 void xuiContainer::runLayout() {
     layoutDirty = false;
     xuiRect covered;
-    for (xuiNode* child : children) {
+    for (xuiNode* child : children.nodes()) {
         if (child->isA(xuiKindControl)) covered.unite(static_cast<xuiControl*>(child)->bounds());
     }
     setBounds(autoX ? 0 : x, autoY ? 0 : y, autoW ? covered.right() : w,
@@ -61,15 +59,14 @@ void xuiContainer::invalidateChild(xuiNode* child) {
 
 void xuiContainer::addChild(xuiNode* child) {
     if (!child) return;
-    children.push_back(child);
+    children.append(child);
     attach(child);
     onChildAdded(child);
 }
 
 bool xuiContainer::insertChild(xuiNode* child, int index) {
     if (!child || index < 0) return false;
-    auto at = index >= getChildCount() ? children.end() : children.begin() + index;
-    children.insert(at, child);
+    children.insert(child, index);
     attach(child);
     onChildInserted(child, index);
     return true;
@@ -79,7 +76,7 @@ void xuiContainer::removeChild(xuiNode* child) {
     int index = indexOfChild(child);
     if (index < 0) return;
     invalidateChild(child);
-    children.erase(children.begin() + index);
+    children.eraseAt(index);
     detach(child);
     onChildRemoved(child);
 }
@@ -88,7 +85,7 @@ xuiNode* xuiContainer::removeChildAt(int index) {
     xuiNode* child = getChild(index);
     if (!child) return nullptr;
     invalidateChild(child);
-    children.erase(children.begin() + index);
+    children.eraseAt(index);
     detach(child);
     return child;
 }
@@ -97,7 +94,7 @@ void xuiContainer::replaceChild(xuiNode* oldChild, xuiNode* newChild) {
     int index = indexOfChild(oldChild);
     if (index < 0 || !newChild) return;
     invalidateChild(oldChild);
-    children[index] = newChild;
+    children.replaceAt(index, newChild);
     detach(oldChild);
     onChildRemoved(oldChild);
     attach(newChild);
@@ -105,7 +102,7 @@ void xuiContainer::replaceChild(xuiNode* oldChild, xuiNode* newChild) {
 }
 
 void xuiContainer::removeAllChildren() {
-    for (xuiNode* child : children) {
+    for (xuiNode* child : children.nodes()) {
         invalidateChild(child);
         detach(child);
     }
@@ -113,29 +110,23 @@ void xuiContainer::removeAllChildren() {
     onChildrenCleared();
 }
 
-xuiNode* xuiContainer::getChild(int index) const {
-    if (index < 0 || index >= getChildCount()) return nullptr;
-    return children[index];
-}
+xuiNode* xuiContainer::getChild(int index) const { return children.at(index); }
 
 xuiControl* xuiContainer::getControl(int index) const {
     xuiNode* child = getChild(index);
     return child && child->isA(xuiKindControl) ? static_cast<xuiControl*>(child) : nullptr;
 }
 
-int xuiContainer::indexOfChild(const xuiNode* child) const {
-    auto it = std::find(children.begin(), children.end(), child);
-    return it == children.end() ? -1 : static_cast<int>(it - children.begin());
-}
+int xuiContainer::indexOfChild(const xuiNode* child) const { return children.indexOf(child); }
 
 void xuiContainer::swapChildren(int i, int j) {
     if (!getChild(i) || !getChild(j)) return;
-    std::swap(children[i], children[j]);
+    children.swap(i, j);
 }
 
 void xuiContainer::moveChildToFront(int index) {
     if (!getChild(index)) return;
-    std::rotate(children.begin() + index, children.begin() + index + 1, children.end());
+    children.moveToEnd(index);
 }
 
 void xuiContainer::moveChildToFront(xuiNode* child) {
@@ -145,7 +136,7 @@ void xuiContainer::moveChildToFront(xuiNode* child) {
 
 void xuiContainer::moveChildToBack(int index) {
     if (!getChild(index)) return;
-    std::rotate(children.begin(), children.begin() + index, children.begin() + index + 1);
+    children.moveToStart(index);
 }
 
 void xuiContainer::moveChildToBack(xuiNode* child) {

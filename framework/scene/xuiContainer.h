@@ -1,9 +1,18 @@
 // A control that holds and owns child nodes (controls, or groups of them) and gives them their
 // coordinate origin; parts of its bounds may follow its children (automatic layout, computed lazily).
+//
+// Changing the tree while a pass walks it: any handler the passes call (update, handleEvent,
+// render and the notifications) may add, remove, reorder and delete children of any container
+// or group, itself included. Each pass visits, once, every child a list held when the pass
+// reached it, skips a child removed before its turn without touching it, and leaves children
+// added meanwhile to the next pass. A handler that deletes a container or group the pass is
+// inside ends the walk of that node's children there. Children change only through the
+// operations below, so that the walks see every change.
 #pragma once
 
 #include <vector>
 
+#include "xuiChildList.h"
 #include "xuiControl.h"
 
 namespace vek {
@@ -38,8 +47,9 @@ public:
     // The child at index when it is a control (isA), else null.
     xuiControl* getControl(int index) const;
     int indexOfChild(const xuiNode* child) const;
-    int getChildCount() const { return static_cast<int>(children.size()); }
-    const std::vector<xuiNode*>& getChildren() const { return children; }
+    int getChildCount() const { return children.size(); }
+    const std::vector<xuiNode*>& getChildren() const { return children.nodes(); }
+    const xuiChildList& getChildList() const { return children; }
     void swapChildren(int i, int j);
     void moveChildToFront(int index);
     void moveChildToFront(xuiNode* child);
@@ -53,11 +63,12 @@ public:
     void markLayoutDirty() { layoutDirty = true; }
 
 protected:
-    std::vector<xuiNode*> children;
     bool layoutDirty = true;
     int32_t autoX = 1, autoY = 1, autoW = 1, autoH = 1;
 
 private:
+    xuiChildList children;
+
     void attach(xuiNode* child);
     static void detach(xuiNode* child);
     static void invalidateChild(xuiNode* child);

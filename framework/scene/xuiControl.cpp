@@ -83,15 +83,18 @@ void xuiControl::notifyBoundsChanged() {
     onBoundsChanged(x, y, w, h);
 }
 
-xuiPoint xuiControl::containerOffset() const {
+xuiPoint xuiControl::containerOffsetOf(const xuiNode* of) {
     xuiPoint offset;
-    for (xuiNode* node = parent; node; node = node->getParent()) {
+    for (xuiNode* node = of ? of->getParent() : nullptr; node; node = node->getParent()) {
         if (!node->isA(xuiKindContainer)) continue;
         xuiRect b = static_cast<xuiContainer*>(node)->bounds();
-        offset.x += b.x;
-        offset.y += b.y;
+        offset = offsetSum(offset, b.x, b.y);
     }
     return offset;
+}
+
+xuiPoint xuiControl::offsetSum(const xuiPoint& a, int32_t dx, int32_t dy) {
+    return {xuiRect::clampedSum(a.x, dx), xuiRect::clampedSum(a.y, dy)};
 }
 
 xuiDocument* xuiControl::findDocument() {

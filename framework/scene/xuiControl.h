@@ -41,7 +41,11 @@ public:
     void notifyBoundsChanged();
 
     // The sum of the positions of every container above this node: parent space -> screen.
-    xuiPoint containerOffset() const;
+    xuiPoint containerOffset() const { return containerOffsetOf(this); }
+    // The same for any node; each sum stays inside the coordinate range that rectangles hold.
+    static xuiPoint containerOffsetOf(const xuiNode* node);
+    // a + b held to that range.
+    static xuiPoint offsetSum(const xuiPoint& a, int32_t dx, int32_t dy);
     xuiDocument* findDocument();
     xuiDocument* getDocument() const { return document; }
 

@@ -2,6 +2,7 @@
 
 #include "xuiContainer.h"
 #include "xuiGroup.h"
+#include "xuiNodeWatch.h"
 
 namespace vek {
 
@@ -43,26 +44,29 @@ bool xuiEventTraversal::visitControl(xuiControl* control) {
 }
 
 bool xuiEventTraversal::visitContainer(xuiContainer* container) {
+    xuiNodeWatch watch(container);
     if (!visitControl(container)) return false;
+    if (!watch.alive()) return true;
     xuiRect b = container->bounds();
     savedOffsets.push_back(offset);
     offset.x -= b.x;
     offset.y -= b.y;
-    bool goOn = true;
-    // Last to first, by index: a handler may take children out of the list.
-    for (int i = container->getChildCount() - 1; i >= 0 && goOn; --i) {
-        if (i < container->getChildCount()) goOn = dispatch(container->getChild(i));
-    }
+    bool goOn = offerToChildren(watch, container->getChildList());
     offset = savedOffsets.back();
     savedOffsets.pop_back();
     return goOn;
 }
 
 bool xuiEventTraversal::visitGroup(xuiGroup* group) {
-    for (int i = group->getChildCount() - 1; i >= 0; --i) {
-        if (i < group->getChildCount() && !dispatch(group->getChild(i))) return false;
-    }
-    return true;
+    xuiNodeWatch watch(group);
+    return offerToChildren(watch, group->getChildList());
+}
+
+// Front-most first: the last drawn is offered the event first.
+bool xuiEventTraversal::offerToChildren(const xuiNodeWatch& holder, const xuiChildList& children) {
+    auto end = xuiChildList::walk(holder, children, xuiChildList::Order::LastToFirst, pending,
+                                  [this](xuiNode* child) { return dispatch(child); });
+    return end != xuiChildList::WalkEnd::Stopped;
 }
 
 }  // namespace vek

@@ -10,9 +10,11 @@
 
 namespace vek {
 
+class xuiChildList;
 class xuiContainer;
 class xuiControl;
 class xuiGroup;
+class xuiNodeWatch;
 
 class xuiEventTraversal : public xuiTraversal {
 public:
@@ -32,9 +34,12 @@ public:
     bool wasConsumed() const { return consumed; }
 
 private:
+    bool offerToChildren(const xuiNodeWatch& holder, const xuiChildList& children);
+
     xuiEvent event;
     xuiPoint offset;
     std::vector<xuiPoint> savedOffsets;
+    std::vector<xuiNode*> pending;  // the children still to offer the event to, of every open walk
     bool consumed = false;
 };
 

@@ -7,6 +7,7 @@ namespace vek {
 
 void xuiFrameTraversal::traverse(xuiNode* root) {
     document = nullptr;
+    childOffset = tracksOffset && root ? xuiControl::containerOffsetOf(root) : xuiPoint{};
     dispatch(root);
 }
 
@@ -15,8 +16,9 @@ void xuiFrameTraversal::traverseIfSet(xuiNode* node) {
 }
 
 void xuiFrameTraversal::visitContainer(xuiContainer* container) {
+    xuiNodeWatch watch(container);
     visitControl(container);
-    dispatchChildren(container);
+    if (watch.alive()) dispatchChildren(container);
 }
 
 void xuiFrameTraversal::visitControl(xuiControl*) {}
@@ -26,10 +28,7 @@ void xuiFrameTraversal::visitDocument(xuiDocument* visited) {
     visitGroup(visited);
 }
 
-void xuiFrameTraversal::visitGroup(xuiGroup* group) {
-    // By index: a child's work may take children out of the list.
-    for (int i = 0; i < group->getChildCount(); ++i) dispatch(group->getChild(i));
-}
+void xuiFrameTraversal::visitGroup(xuiGroup* group) { dispatchChildren(group); }
 
 void xuiFrameTraversal::dispatch(xuiNode* node) {
     if (node && node->hasFlags(xuiFlagTraverse)) visitByKind(node);
@@ -46,8 +45,30 @@ void xuiFrameTraversal::visitByKind(xuiNode* node) {
         visitGroup(static_cast<xuiGroup*>(node));
 }
 
-void xuiFrameTraversal::dispatchChildren(xuiContainer* container) {
-    for (int i = 0; i < container->getChildCount(); ++i) dispatch(container->getChild(i));
+bool xuiFrameTraversal::dispatchChildren(xuiContainer* container) {
+    const xuiPoint outer = childOffset;
+    if (tracksOffset) {
+        const xuiRect b = container->bounds();
+        childOffset = xuiControl::offsetSum(outer, b.x, b.y);
+    }
+    xuiNodeWatch watch(container);
+    auto end = xuiChildList::walk(watch, container->getChildList(), xuiChildList::Order::FirstToLast, pending,
+                                  [this](xuiNode* child) {
+                                      dispatch(child);
+                                      return true;
+                                  });
+    childOffset = outer;
+    return end != xuiChildList::WalkEnd::HolderGone;
+}
+
+bool xuiFrameTraversal::dispatchChildren(xuiGroup* group) {
+    xuiNodeWatch watch(group);
+    auto end = xuiChildList::walk(watch, group->getChildList(), xuiChildList::Order::FirstToLast, pending,
+                                  [this](xuiNode* child) {
+                                      dispatch(child);
+                                      return true;
+                                  });
+    return end != xuiChildList::WalkEnd::HolderGone;
 }
 
 }  // namespace vek

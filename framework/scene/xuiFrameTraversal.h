@@ -2,6 +2,9 @@
 // and the walk through groups and documents, which remembers the first document met.
 #pragma once
 
+#include <vector>
+
+#include "xuiPoint.h"
 #include "xuiTraversal.h"
 
 namespace vek {
@@ -26,9 +29,21 @@ public:
 
 protected:
     void visitByKind(xuiNode* node);
-    void dispatchChildren(xuiContainer* container);
+    // Dispatches the children first to last under the rules of xuiContainer.h, with the offset
+    // moved by the container's position; answers false when a handler destroyed the container.
+    bool dispatchChildren(xuiContainer* container);
+    bool dispatchChildren(xuiGroup* group);
+    // The sum of the positions of the containers above the children being visited, so that a
+    // control's place on screen costs nothing per ancestor.
+    const xuiPoint& offset() const { return childOffset; }
 
     xuiDocument* document = nullptr;
+    // Off for a pass that never asks where a control is on screen.
+    bool tracksOffset = true;
+
+private:
+    xuiPoint childOffset;
+    std::vector<xuiNode*> pending;  // the children still to visit, of every open walk
 };
 
 }  // namespace vek

@@ -1,7 +1,5 @@
 #include "xuiGroup.h"
 
-#include <algorithm>
-
 namespace vek {
 
 xuiGroup::xuiGroup() : xuiGroup(xuiKindGroup) {}
@@ -9,7 +7,7 @@ xuiGroup::xuiGroup() : xuiGroup(xuiKindGroup) {}
 xuiGroup::xuiGroup(int kind) : xuiNode(kind) {}
 
 xuiGroup::~xuiGroup() {
-    for (xuiNode* child : children) delete child;
+    for (xuiNode* child : children.nodes()) delete child;
 }
 
 void xuiGroup::attach(xuiNode* child) {
@@ -24,13 +22,13 @@ void xuiGroup::detach(xuiNode* child) {
 
 void xuiGroup::addChild(xuiNode* child) {
     if (!child) return;
-    children.push_back(child);
+    children.append(child);
     attach(child);
 }
 
 bool xuiGroup::insertChild(xuiNode* child, int index) {
     if (!child || index < 0 || index > getChildCount()) return false;
-    children.insert(children.begin() + index, child);
+    children.insert(child, index);
     attach(child);
     return true;
 }
@@ -38,28 +36,22 @@ bool xuiGroup::insertChild(xuiNode* child, int index) {
 void xuiGroup::removeChild(xuiNode* child) {
     int index = indexOfChild(child);
     if (index < 0) return;
-    children.erase(children.begin() + index);
+    children.eraseAt(index);
     detach(child);
 }
 
 void xuiGroup::removeAllChildren() {
-    for (xuiNode* child : children) detach(child);
+    for (xuiNode* child : children.nodes()) detach(child);
     children.clear();
 }
 
-int xuiGroup::indexOfChild(const xuiNode* child) const {
-    auto it = std::find(children.begin(), children.end(), child);
-    return it == children.end() ? -1 : static_cast<int>(it - children.begin());
-}
+int xuiGroup::indexOfChild(const xuiNode* child) const { return children.indexOf(child); }
 
-xuiNode* xuiGroup::getChild(int index) const {
-    if (index < 0 || index >= getChildCount()) return nullptr;
-    return children[index];
-}
+xuiNode* xuiGroup::getChild(int index) const { return children.at(index); }
 
 void xuiGroup::swapChildren(int i, int j) {
     if (!getChild(i) || !getChild(j)) return;
-    std::swap(children[i], children[j]);
+    children.swap(i, j);
 }
 
 void xuiGroup::swapChildToFirst(xuiNode* child) {

@@ -1,8 +1,10 @@
-// A node that only holds and owns other nodes: no bounds, never drawn, adds no offset.
+// A node that only holds and owns other nodes: no bounds, never drawn, adds no offset. Its
+// children may change while a pass walks them, under the rules written in xuiContainer.h.
 #pragma once
 
 #include <vector>
 
+#include "xuiChildList.h"
 #include "xuiNode.h"
 
 namespace vek {
@@ -22,8 +24,9 @@ public:
     void removeAllChildren();
     int indexOfChild(const xuiNode* child) const;
     xuiNode* getChild(int index) const;
-    int getChildCount() const { return static_cast<int>(children.size()); }
-    const std::vector<xuiNode*>& getChildren() const { return children; }
+    int getChildCount() const { return children.size(); }
+    const std::vector<xuiNode*>& getChildren() const { return children.nodes(); }
+    const xuiChildList& getChildList() const { return children; }
     void swapChildren(int i, int j);
     // Brings the child to index 0 by swapping it with the child there.
     void swapChildToFirst(xuiNode* child);
@@ -31,9 +34,9 @@ public:
 protected:
     explicit xuiGroup(int kind);
 
-    std::vector<xuiNode*> children;
-
 private:
+    xuiChildList children;
+
     void attach(xuiNode* child);
     static void detach(xuiNode* child);
 };

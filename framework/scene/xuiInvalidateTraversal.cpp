@@ -8,8 +8,7 @@ namespace vek {
 void xuiInvalidateTraversal::visitControl(xuiControl* control) {
     if (!document || !renderOn || control->getDirtyRects().isEmpty()) return;
     xuiRectList onScreen = control->getDirtyRects();
-    xuiPoint offset = control->containerOffset();
-    onScreen.offset(offset.x, offset.y);
+    onScreen.offset(offset().x, offset().y);
     document->addInvalidRegion(onScreen);
 }
 

@@ -1,5 +1,7 @@
 #include "xuiNode.h"
 
+#include "xuiNodeWatch.h"
+
 namespace vek {
 
 xuiNode::xuiNode(int kind) : kind(kind) {}
@@ -13,7 +15,9 @@ xuiNode& xuiNode::operator=(const xuiNode& other) {
     return *this;
 }
 
-xuiNode::~xuiNode() = default;
+xuiNode::~xuiNode() {
+    for (xuiNodeWatch* watch = watches; watch; watch = watch->next) watch->node = nullptr;
+}
 
 bool xuiNode::isA(int asked) const {
     switch (asked) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "xuiNodeFlags.h"
 #include "xuiNodeKind.h"
 
 namespace vek {
+
+class xuiNodeWatch;
 
 class xuiNode {
 public:
@@ -31,13 +34,17 @@ public:
     void changeFlags(int bits, bool on);
     bool hasFlags(int bits) const { return (flags & bits) == bits; }
     const std::wstring& getId() const { return id; }
-    void setId(const std::wstring& newId) { id = newId; }
+    void setId(std::wstring newId) { id = std::move(newId); }
 
 protected:
     int kind;
     xuiNode* parent = nullptr;
     int flags = xuiFlagsAll;
     std::wstring id;
+
+private:
+    friend class xuiNodeWatch;
+    xuiNodeWatch* watches = nullptr;  // never copied
 };
 
 }  // namespace vek

@@ -9,6 +9,9 @@ namespace vek {
 // The logical screen every document is drawn on.
 inline constexpr int32_t kScreenWidth = 800;
 inline constexpr int32_t kScreenHeight = 600;
+// Positions summed over a tree (container offsets, moved rectangles) are held within this, so
+// that adding a size or another position to one can never overflow.
+inline constexpr int32_t kCoordinateLimit = 1 << 28;
 
 struct xuiRect {
     int32_t x = 0;
@@ -58,7 +61,12 @@ struct xuiRect {
 
     bool overlaps(const xuiRect& other) const { return !intersection(*this, other).isEmpty(); }
 
-    xuiRect offsetBy(int32_t dx, int32_t dy) const { return {x + dx, y + dy, w, h}; }
+    xuiRect offsetBy(int32_t dx, int32_t dy) const { return {clampedSum(x, dx), clampedSum(y, dy), w, h}; }
+
+    // a + b held to the coordinate limit.
+    static constexpr int32_t clampedSum(int32_t a, int32_t b) {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, -kCoordinateLimit, kCoordinateLimit));
+    }
 
     static xuiRect intersection(xuiRect a, const xuiRect& b) {
         a.intersect(b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SafeCast.h"
 #include "gf.h"
 #include "xuiFont.h"
 #include "xuiTexture.h"
@@ -95,17 +96,17 @@ void xuiRenderContext::popOrigin() {
     if (originStack.empty()) return;
     xuiPoint restored = originStack.back();
     originStack.pop_back();
-    clip.x += originX - restored.x;
-    clip.y += originY - restored.y;
+    clip.x = xuiRect::clampedSum(clip.x, originX - restored.x);
+    clip.y = xuiRect::clampedSum(clip.y, originY - restored.y);
     originX = restored.x;
     originY = restored.y;
 }
 
 void xuiRenderContext::translate(int dx, int dy) {
-    originX += dx;
-    originY += dy;
-    clip.x -= dx;
-    clip.y -= dy;
+    originX = xuiRect::clampedSum(originX, dx);
+    originY = xuiRect::clampedSum(originY, dy);
+    clip.x = xuiRect::clampedSum(clip.x, -dx);
+    clip.y = xuiRect::clampedSum(clip.y, -dy);
     applyClip();
 }
 
@@ -164,7 +165,7 @@ int xuiRenderContext::getTextWidth(const std::wstring& text) const {
 int xuiRenderContext::getZeroTerminatedTextWidth(const wchar_t* text) const {
     if (!font || !text) return 0;
     int width = 0;
-    for (const wchar_t* c = text; *c; ++c) width += font->getCharAdvance(*c, c[1] != 0);
+    for (const wchar_t* c = text; *c; ++c) width = xuiRect::clampedSum(width, font->getCharAdvance(*c, c[1] != 0));
     return width;
 }
 
@@ -179,15 +180,21 @@ void xuiRenderContext::measureText(const std::wstring& text, int* width, int* he
 
 void xuiRenderContext::addCharacter(wchar_t c, wchar_t previous, bool last, int* width,
                                     int* height) const {
-    *width = static_cast<int>(*width + font->getCharAdjust(c) + font->getKerning(c, previous));
+    *width = adjustedPen(*width, c, previous);
     int glyphWidth = 0, glyphHeight = 0;
     font->getCharSize(c, &glyphWidth, &glyphHeight, !last);
-    *width += glyphWidth;
+    *width = xuiRect::clampedSum(*width, glyphWidth);
     *height = std::max(*height, glyphHeight);
 }
 
 void xuiRenderContext::applyTextAlpha() {
     if (font && font->getTexture()) font->getTexture()->setAlpha(std::clamp(textAlpha, 0, 255));
+}
+
+// The pen moved by c's adjustment and its kerning after previous, held in the coordinate range.
+int xuiRenderContext::adjustedPen(int pen, wchar_t c, wchar_t previous) const {
+    double moved = static_cast<double>(pen) + font->getCharAdjust(c) + font->getKerning(c, previous);
+    return clampedInt(moved, -kCoordinateLimit, kCoordinateLimit);
 }
 
 int xuiRenderContext::alignedStart(int x, int width) const {
@@ -214,9 +221,9 @@ void xuiRenderContext::drawTextLine(const wchar_t* text, int x, int y) {
 }
 
 int xuiRenderContext::drawCharacter(wchar_t c, wchar_t previous, int penX, int penY) {
-    penX = static_cast<int>(penX + font->getCharAdjust(c) + font->getKerning(c, previous));
+    penX = adjustedPen(penX, c, previous);
     font->drawGlyph(this, c, penX, penY, anchor);
-    return penX + font->getCharAdvance(c, true);
+    return xuiRect::clampedSum(penX, font->getCharAdvance(c, true));
 }
 
 const std::vector<int>& xuiRenderContext::measureLines(const std::wstring& text, int* height) {
@@ -254,7 +261,7 @@ void xuiRenderContext::drawText(const std::wstring& text, int x, int y) {
         if (lineBreak.length) {
             ++line;
             penX = alignedStart(x, widths[line]);
-            penY += lineBreak.drop < 0 ? lineStep() : lineBreak.drop;
+            penY = xuiRect::clampedSum(penY, lineBreak.drop < 0 ? lineStep() : lineBreak.drop);
             i += lineBreak.length;
             continue;
         }

@@ -78,6 +78,7 @@ private:
     void addCharacter(wchar_t c, wchar_t previous, bool last, int* width, int* height) const;
     // Draws c at the pen after its adjustment and kerning; answers the next pen position.
     int drawCharacter(wchar_t c, wchar_t previous, int penX, int penY);
+    int adjustedPen(int pen, wchar_t c, wchar_t previous) const;
     int alignedStart(int x, int width) const;
     int lineStep() const;
 

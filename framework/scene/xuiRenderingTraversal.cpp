@@ -2,21 +2,17 @@
 
 #include "xuiContainer.h"
 #include "xuiDocument.h"
+#include "xuiNodeWatch.h"
 #include "xuiRenderContext.h"
 
 namespace vek {
 
-namespace {
-
 // The part of the document's region over control, in the control's parent coordinates.
-xuiRectList regionOver(xuiDocument* document, xuiControl* control) {
-    xuiRectList region = document->regionWithin(control->absoluteBounds());
-    xuiPoint offset = control->containerOffset();
-    region.offset(-offset.x, -offset.y);
+xuiRectList xuiRenderingTraversal::regionOver(xuiControl* control) const {
+    xuiRectList region = document->regionWithin(control->bounds().offsetBy(offset().x, offset().y));
+    region.offset(-offset().x, -offset().y);
     return region;
 }
-
-}  // namespace
 
 void xuiRenderingTraversal::traverse(xuiNode* root) {
     if (!ctx) return;
@@ -34,27 +30,31 @@ void xuiRenderingTraversal::dispatch(xuiNode* node) {
 
 void xuiRenderingTraversal::visitControl(xuiControl* control) {
     if (document) {
-        xuiRectList region = regionOver(document, control);
+        xuiRectList region = regionOver(control);
         if (!region.isEmpty()) control->addDirtyRegion(region);
     }
     control->renderDirtyRects(ctx);
 }
 
 void xuiRenderingTraversal::visitContainer(xuiContainer* container) {
+    xuiNodeWatch watch(container);
     visitControl(container);
+    if (!watch.alive()) return;
     xuiRect b = container->bounds();
     ctx->pushOrigin();
     ctx->translate(b.x, b.y);
-    dispatchChildren(container);
+    bool alive = dispatchChildren(container);
     ctx->popOrigin();
-    if (!document) return;
-    for (const xuiRect& r : regionOver(document, container)) {
-        if (container->getClip()) {
+    if (!alive || !document) return;
+    const bool clipped = container->getClip();
+    for (const xuiRect& r : regionOver(container)) {
+        if (clipped) {
             ctx->pushClip();
             ctx->intersectClip(r);
         }
         container->renderOver(ctx);
-        if (container->getClip()) ctx->popClip();
+        if (clipped) ctx->popClip();
+        if (!watch.alive()) return;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "xuiFrameTraversal.h"
+#include "xuiRectList.h"
 
 namespace vek {
 
@@ -19,6 +20,8 @@ public:
     void dispatch(xuiNode* node) override;
 
 private:
+    xuiRectList regionOver(xuiControl* control) const;
+
     xuiRenderContext* ctx;
 };
 

@@ -7,7 +7,7 @@ namespace vek {
 
 class xuiUpdateTraversal : public xuiSwitchedTraversal {
 public:
-    explicit xuiUpdateTraversal(float dt) : dt(dt) {}
+    explicit xuiUpdateTraversal(float dt) : dt(dt) { tracksOffset = false; }
 
     void visitControl(xuiControl* control) override;
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,15 +16,21 @@ class xmlAttributes {
 public:
     xmlAttributes() = default;
     explicit xmlAttributes(xmlStringTable* table) : stringTable(table) {}
-    virtual ~xmlAttributes() = default;
+    // A copy shares the strings, which are never changed once shared, so it behaves as a copy
+    // of every string.
+    xmlAttributes(const xmlAttributes& other);
+    xmlAttributes& operator=(const xmlAttributes& other);
+    xmlAttributes(xmlAttributes&& other) noexcept;
+    xmlAttributes& operator=(xmlAttributes&& other) noexcept;
+    virtual ~xmlAttributes();
 
     void add(std::wstring_view name, std::wstring_view value);
     // The same from UTF-8 text, as the parser has it.
     void addUtf8(const char* name, size_t nameBytes, const char* value, size_t valueBytes);
-    // Room for that many pairs and characters, so that adding them does not reallocate.
+    // Room for that many more pairs and characters, so that adding them does not reallocate.
     void reserve(size_t pairs, size_t chars);
 
-    int count() const { return storage ? static_cast<int>(storage->strings / 2) : 0; }
+    int count() const { return block ? static_cast<int>(block->strings / 2) : 0; }
     // The empty string for an index outside 0..count-1. The views end in a terminator.
     std::wstring_view getName(int index) const { return text(2 * index); }
     std::wstring_view getValue(int index) const { return text(2 * index + 1); }  // as written
@@ -33,38 +38,40 @@ public:
     void setStringTable(xmlStringTable* table) { stringTable = table; }
 
 private:
-    // Every name and value, each followed by a terminator, in one block. Copies share the
-    // block, which is never changed once shared, so a copy behaves as a copy of every string.
-    struct Storage {
-        // Where each string starts; the first ones inline, as most elements have few attributes.
-        static constexpr size_t kInlineStrings = 16;
-        uint32_t inlineStarts[kInlineStrings];
-        std::vector<uint32_t> moreStarts;
-        size_t strings = 0;
-        std::wstring chars;
+    // Every name and value, each followed by a terminator, in one allocation with a header and
+    // where each string starts: one allocation an element, as most elements have a few short
+    // attributes. Shared by copies, counted by hand (lists live on the game thread only).
+    struct Block {
+        uint32_t references;
+        uint32_t strings;
+        uint32_t stringCapacity;
+        uint32_t chars;
+        uint32_t charCapacity;
 
-        uint32_t start(size_t slot) const {
-            return slot < kInlineStrings ? inlineStarts[slot] : moreStarts[slot - kInlineStrings];
-        }
-        void beginString() {
-            auto at = static_cast<uint32_t>(chars.size());
-            if (strings < kInlineStrings) inlineStarts[strings] = at;
-            else moreStarts.push_back(at);
-            ++strings;
-        }
+        uint32_t* starts() { return reinterpret_cast<uint32_t*>(this + 1); }
+        const uint32_t* starts() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+        wchar_t* characters() { return reinterpret_cast<wchar_t*>(starts() + stringCapacity); }
+        const wchar_t* characters() const { return reinterpret_cast<const wchar_t*>(starts() + stringCapacity); }
     };
 
-    Storage& writable();
+    // A block of its own with room for that many more strings and characters.
+    Block& writable(size_t moreStrings, size_t moreChars);
+    // Starts a string at the end; the caller writes its characters and the terminator.
+    wchar_t* beginString(Block& b) {
+        b.starts()[b.strings++] = b.chars;
+        return b.characters() + b.chars;
+    }
+    static void release(Block* b);
+
     std::wstring_view text(int slot) const {
         if (slot < 0 || slot >= 2 * count()) return std::wstring_view(L"", 0);
-        auto index = static_cast<size_t>(slot);
-        uint32_t start = storage->start(index);
-        uint32_t end = index + 1 < storage->strings ? storage->start(index + 1)
-                                                    : static_cast<uint32_t>(storage->chars.size());
-        return std::wstring_view(storage->chars.data() + start, end - start - 1);
+        auto index = static_cast<uint32_t>(slot);
+        uint32_t start = block->starts()[index];
+        uint32_t end = index + 1 < block->strings ? block->starts()[index + 1] : block->chars;
+        return std::wstring_view(block->characters() + start, end - start - 1);
     }
 
-    std::shared_ptr<Storage> storage;
+    Block* block = nullptr;
     xmlStringTable* stringTable = nullptr;
 };
 

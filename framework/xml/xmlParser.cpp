@@ -1,9 +1,14 @@
 #include "xmlParser.h"
 
+// The library is built with DTD support; this makes its header declare the entity guards too.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
 #include <expat.h>
 
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "Exception.h"
@@ -19,12 +24,43 @@ constexpr int kUnknownEncodingLine = 369;
 // A document that includes itself through an external entity would otherwise recurse forever.
 constexpr int kMaxEntityDepth = 16;
 
+// What one parse may bring in. The game's documents stay far inside these; hostile ones that
+// nest without end or expand entities (internal or external) without end are refused with a
+// reason instead of taking the stack, the memory or minutes.
+constexpr int kMaxElementDepth = 100;
+constexpr size_t kMaxExpandedBytes = size_t{16} << 20;
+// What an element costs beyond its attributes' bytes, so that entities that expand into many
+// small elements are bounded by the nodes they would make (a few hundred bytes each), not only
+// by their text; and what a reference to an external entity costs beyond its file's bytes, for
+// the parser it needs. The game's documents spend a few MiB at most.
+constexpr size_t kBytesPerElement = 256;
+constexpr size_t kBytesPerEntityReference = 4096;
+
 struct ParseContext {
     xmlParser* receiver = nullptr;
     std::exception_ptr failure;
+    std::wstring refusal;
     int entityDepth = 0;
+    int elementDepth = 0;
+    // Attribute and text bytes handed on, elements at their fixed cost, and each external
+    // entity parsed, at its cost and its file's bytes, as often as it is referred to.
+    size_t expandedBytes = 0;
+    // Each external entity file is read once per parse, however often it is referred to.
+    std::map<std::string, std::vector<char>> entityFiles;
     std::wstring name;
     std::vector<size_t> attributeBytes;  // scratch space, kept to spare allocations
+
+    bool stopped() const { return failure || !refusal.empty(); }
+    // Counts bytes against the bound; false (with the reason kept) once it is broken.
+    bool spend(size_t bytes) {
+        expandedBytes += bytes;
+        if (expandedBytes <= kMaxExpandedBytes) return true;
+        refuse(L"it expands to more than " + std::to_wstring(kMaxExpandedBytes >> 20) + L" MiB");
+        return false;
+    }
+    void refuse(const std::wstring& reason) {
+        if (refusal.empty()) refusal = reason;
+    }
 };
 
 ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(XML_GetUserData(parser)); }
@@ -34,18 +70,19 @@ ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(
 template <typename Handler>
 void guarded(XML_Parser parser, Handler&& handler) {
     ParseContext& context = contextOf(parser);
-    if (context.failure) return;
+    if (context.stopped()) return;
     try {
         handler(context);
     } catch (...) {
         context.failure = std::current_exception();
-        XML_StopParser(parser, XML_FALSE);
     }
+    if (context.stopped()) XML_StopParser(parser, XML_FALSE);
 }
 
 void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char** attributes) {
     guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
-        xmlAttributes list(context.receiver->getStringTable());
+        if (++context.elementDepth > kMaxElementDepth)
+            return context.refuse(L"its elements nest deeper than " + std::to_wstring(kMaxElementDepth));
         auto& lengths = context.attributeBytes;
         lengths.clear();
         size_t total = 0;
@@ -53,6 +90,8 @@ void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char**
             lengths.push_back(std::char_traits<char>::length(*text));
             total += lengths.back();
         }
+        if (!context.spend(kBytesPerElement + total)) return;
+        xmlAttributes list(context.receiver->getStringTable());
         size_t pairs = lengths.size() / 2;
         if (pairs) list.reserve(pairs, total);  // UTF-8 never has fewer bytes than characters
         for (size_t i = 0; i < pairs; ++i)
@@ -65,6 +104,7 @@ void XMLCALL onStartElement(void* parser, const XML_Char* name, const XML_Char**
 
 void XMLCALL onEndElement(void* parser, const XML_Char* name) {
     guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
+        --context.elementDepth;
         context.name.clear();
         xmlUtf8::append(context.name, name, std::char_traits<char>::length(name));
         context.receiver->endElement(context.name);
@@ -74,6 +114,7 @@ void XMLCALL onEndElement(void* parser, const XML_Char* name) {
 void XMLCALL onCharacterData(void* parser, const XML_Char* text, int length) {
     if (length <= 0) return;
     guarded(static_cast<XML_Parser>(parser), [&](ParseContext& context) {
+        if (!context.spend(static_cast<size_t>(length))) return;
         std::wstring& buffer = context.receiver->getTextBuffer();
         buffer.clear();
         xmlUtf8::append(buffer, text, static_cast<size_t>(length));
@@ -96,32 +137,43 @@ using ParserHandle = std::unique_ptr<XML_ParserStruct, ParserFree>;
 
 void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText);
 
+// The bytes of an external entity's file, read on its first reference only; empty when there is
+// no such file.
+// A relative name is looked for beside the document.
+const std::vector<char>& entityFile(ParseContext& context, const char* systemId) {
+    auto [entry, added] = context.entityFiles.try_emplace(systemId);
+    if (added) {
+        std::wstring name = xmlUtf8::decode(systemId);
+        bool relative = !name.empty() && name[0] != L'/' && name.find(L':') == std::wstring::npos;
+        if (relative) name = context.receiver->getBaseFolder() + name;
+        readWholeFile(name, entry->second);
+    }
+    return entry->second;
+}
+
 int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, const XML_Char*,
                              const XML_Char* systemId, const XML_Char*) {
     ParseContext& context = contextOf(parser);
-    if (context.failure) return XML_STATUS_ERROR;
+    if (context.stopped()) return XML_STATUS_ERROR;
     if (context.entityDepth >= kMaxEntityDepth) return XML_STATUS_ERROR;
     ParserHandle sub(XML_ExternalEntityParserCreate(parser, entityContext, nullptr));
     if (!sub || !systemId) return XML_STATUS_OK;
     XML_UseParserAsHandlerArg(sub.get());
     XML_SetUnknownEncodingHandler(sub.get(), onUnknownEncoding, &context);  // its data is not inherited
-    std::vector<char> bytes;
     bool tooDeep = false;
     try {
-        std::wstring name = xmlUtf8::decode(systemId);
-        bool relative = !name.empty() && name[0] != L'/' && name.find(L':') == std::wstring::npos;
-        if (relative) name = context.receiver->getBaseFolder() + name;
-        if (readWholeFile(name, bytes)) {
+        const std::vector<char>& bytes = entityFile(context, systemId);
+        if (!bytes.empty() && context.spend(kBytesPerEntityReference + bytes.size())) {
             ++context.entityDepth;
             XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
             --context.entityDepth;
-            tooDeep = XML_GetErrorCode(sub.get()) == XML_ERROR_EXTERNAL_ENTITY_HANDLING && !context.failure;
+            tooDeep = XML_GetErrorCode(sub.get()) == XML_ERROR_EXTERNAL_ENTITY_HANDLING && !context.stopped();
         }
     } catch (...) {
         if (!context.failure) context.failure = std::current_exception();
     }
-    // A missing entity file is no error; a failing handler or a runaway include is.
-    return context.failure || tooDeep ? XML_STATUS_ERROR : XML_STATUS_OK;
+    // A missing entity file is no error; a failing handler, a broken bound or a runaway include is.
+    return context.stopped() || tooDeep ? XML_STATUS_ERROR : XML_STATUS_OK;
 }
 
 void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText) {
@@ -133,16 +185,15 @@ void useHandlers(XML_Parser parser, ParseContext& context, bool deliverText) {
     if (deliverText) XML_SetCharacterDataHandler(parser, onCharacterData);
 }
 
-bool readOperatingSystemFile(const std::wstring& path, std::vector<char>& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(os::toUtf8(path).c_str(), "rb"), std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-    long size = std::ftell(file.get());
-    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-}
-
 bool readVirtualFile(const std::wstring& path, std::vector<char>& bytes) {
+    // A folder's file is read in one go by the system, not through a stream.
+    std::wstring inside;
+    const gfvfsMount* mount = gfvfsMountOf(path, &inside);
+    if (!mount) return false;
+    if (mount->getKind() == gfvfsDirectoryMount) {
+        std::wstring file = gfvfsMount::resolveInside(mount->getFolder(), inside);
+        return !file.empty() && os::readFile(file, bytes);
+    }
     gfvfsFile* opened = nullptr;
     try {
         opened = gfvfsOpenFile(path, "rb");
@@ -166,22 +217,34 @@ void xmlParser::characterData(const wchar_t*, int) {}
 bool readWholeFile(const std::wstring& path, std::vector<char>& bytes) {
     bytes.clear();
     if (path.empty()) return false;
-    bool read = path.front() == L'/' ? readOperatingSystemFile(path, bytes) : readVirtualFile(path, bytes);
+    bool read = path.front() == L'/' ? os::readFile(path, bytes) : readVirtualFile(path, bytes);
     if (!read || bytes.size() > static_cast<size_t>(INT32_MAX)) bytes.clear();
     return !bytes.empty();
 }
 
 bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliverText) {
-    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
+    receiver.setRefusal({});
+    if (!bytes || size == 0) return false;
+    if (size > kMaxExpandedBytes) {
+        receiver.setRefusal(L"it is larger than " + std::to_wstring(kMaxExpandedBytes >> 20) + L" MiB");
+        return false;
+    }
     ParserHandle parser(XML_ParserCreate("UTF-8"));
     if (!parser) return false;
     ParseContext context;
     context.receiver = &receiver;
     useHandlers(parser.get(), context, deliverText);
+    // Expat's own guard against entity expansion, held to the same bound: past it, a document
+    // whose entities add anything at all is refused before it has been expanded.
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(parser.get(), kMaxExpandedBytes);
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser.get(), 1.0f);
     bool parsed = XML_Parse(parser.get(), bytes, static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
+    if (!parsed && XML_GetErrorCode(parser.get()) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
+        context.refuse(L"its entities expand to more than " + std::to_wstring(kMaxExpandedBytes >> 20) + L" MiB");
     parser.reset();
     if (context.failure) std::rethrow_exception(context.failure);
-    return parsed;
+    receiver.setRefusal(context.refusal);
+    return parsed && context.refusal.empty();
 }
 
 std::wstring xmlParser::folderOf(const std::wstring& path) {

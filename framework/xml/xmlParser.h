@@ -28,15 +28,22 @@ public:
     const std::wstring& getBaseFolder() const { return baseFolder; }
     // The folder part of a path, up to and including its last "/", "\" or mount ":".
     static std::wstring folderOf(const std::wstring& path);
+    // Why the last parse into this receiver was refused for breaking one of the bounds on what
+    // a document may bring in (nesting depth, bytes after expanding entities, size); empty when
+    // it was not.
+    const std::wstring& getRefusal() const { return refusal; }
+    void setRefusal(std::wstring reason) { refusal = std::move(reason); }
 
 private:
     std::wstring text;
     std::wstring baseFolder;
+    std::wstring refusal;
     xmlStringTable* stringTable = nullptr;
 };
 
 // Reads the file whole and parses it into the receiver; false for an empty path, a missing,
-// unreadable or empty file, or a malformed document. A path beginning with "/" is a file of
+// unreadable or empty file, a malformed document, or one refused for breaking a bound (the
+// receiver then tells why). A path beginning with "/" is a file of
 // the operating system, any other goes through the virtual file system. Exceptions raised by
 // the receiver's handlers (and "unknown encoding") leave after the parser has been freed.
 bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText);

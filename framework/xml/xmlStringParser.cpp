@@ -8,6 +8,12 @@ bool xmlStringParser::loadSection(const std::wstring& sectionName, const std::ws
     return parseFile(path, *this, true);
 }
 
+bool xmlStringParser::loadSectionFromMemory(const std::wstring& sectionName, const char* bytes, size_t size) {
+    wantedSection = sectionName;
+    collecting = false;
+    return parseBuffer(bytes, size, *this, true);
+}
+
 void xmlStringParser::startElement(const std::wstring& name, const xmlAttributes& attributes) {
     if (name == L"section" && getAttribute(attributes, L"name", L"") == wantedSection) collecting = true;
     current.name = name;

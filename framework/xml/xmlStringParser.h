@@ -22,6 +22,8 @@ public:
     explicit xmlStringParser(xmlStringTable* target) : target(target) {}
 
     bool loadSection(const std::wstring& sectionName, const std::wstring& path);
+    // The same over the bytes of a "strings.xml" already in memory.
+    bool loadSectionFromMemory(const std::wstring& sectionName, const char* bytes, size_t size);
 
     void startElement(const std::wstring& name, const xmlAttributes& attributes) override;
     void endElement(const std::wstring& name) override;

@@ -17,19 +17,15 @@ size_t sequenceLength(unsigned char lead) {
 
 }  // namespace
 
-void xmlUtf8::append(std::wstring& out, const char* text, size_t length) {
+size_t xmlUtf8::decode(const char* text, size_t length, wchar_t* out) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    size_t start = out.size();
-    out.resize(start + length);  // never more characters than bytes
-    wchar_t* write = out.data() + start;
+    wchar_t* write = out;
     size_t i = 0;
     while (i < length) {
+        // Runs of plain ASCII, nearly all of a document, go without a branch per kind of byte.
+        while (i < length && bytes[i] < 0x80) *write++ = static_cast<wchar_t>(bytes[i++]);
+        if (i == length) break;
         unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            *write++ = static_cast<wchar_t>(lead);
-            ++i;
-            continue;
-        }
         size_t count = sequenceLength(lead);
         bool sound = count > 0 && i + count <= length;
         uint32_t c = lead & (0xFF >> (count + 1));
@@ -40,7 +36,13 @@ void xmlUtf8::append(std::wstring& out, const char* text, size_t length) {
         *write++ = sound ? static_cast<wchar_t>(c) : L'\uFFFD';
         i += sound ? count : 1;
     }
-    out.resize(static_cast<size_t>(write - out.data()));
+    return static_cast<size_t>(write - out);
+}
+
+void xmlUtf8::append(std::wstring& out, const char* text, size_t length) {
+    size_t start = out.size();
+    out.resize(start + length);  // never more characters than bytes
+    out.resize(start + decode(text, length, out.data() + start));
 }
 
 std::wstring xmlUtf8::decode(const char* text) {

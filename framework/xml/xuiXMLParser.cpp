@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "os.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiGroup.h"
@@ -186,7 +187,7 @@ void xuiXMLParser::applyStoredAttributes(xuiNode* node) {
 }
 
 template <typename Parse>
-xuiDocument* xuiXMLParser::load(Parse&& parse) {
+xuiDocument* xuiXMLParser::load(const std::wstring& name, Parse&& parse) {
     discardAll();
     bool parsed = false;
     try {
@@ -197,6 +198,9 @@ xuiDocument* xuiXMLParser::load(Parse&& parse) {
     }
     if (!parsed || !root) {
         discardAll();
+        if (!getRefusal().empty())
+            os::writeDiagnostic(L"The document \"" + (name.empty() ? std::wstring(L"in memory") : name) +
+                                L"\" is not loaded: " + getRefusal() + L".");
         return nullptr;
     }
     xuiDocument* document = root;
@@ -208,11 +212,11 @@ xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
     std::vector<char> bytes;
     if (!readWholeFile(path, bytes)) return nullptr;
     setBaseFolder(folderOf(path));
-    return loadDocumentFromMemory(bytes.data(), bytes.size());
+    return loadDocumentFromMemory(bytes.data(), bytes.size(), path);
 }
 
-xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size) {
-    return load([&] {
+xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size, const std::wstring& name) {
+    return load(name, [&] {
         // Room for about one id per element, so that the cache does not rehash as it fills.
         cache.reserve(size / kBytesPerElementGuess);
         created.reserve(size / kBytesPerElementGuess);

@@ -31,11 +31,14 @@ public:
     // Takes ownership; a later set with the same prefix takes over the lookup.
     void registerExtension(xuiXMLExtension* set);
 
-    // The document, owned by the caller, or null when the file is missing or malformed or its
-    // outermost element is no document. Exceptions of the element sets pass through; either
-    // way nothing made during a failed load is left behind.
+    // The document, owned by the caller, or null when the file is missing or malformed, its
+    // outermost element is no document, or it breaks a bound on what a document may bring in
+    // (getRefusal tells which; the reason and the file's name also go to stderr). Exceptions
+    // of the element sets pass through; either way nothing made during a failed load is left
+    // behind.
     xuiDocument* loadDocument(const std::wstring& path);
-    xuiDocument* loadDocumentFromMemory(const char* bytes, size_t size);
+    // name: the file the bytes came from, for the message about a refused document.
+    xuiDocument* loadDocumentFromMemory(const char* bytes, size_t size, const std::wstring& name = {});
 
     void startElement(const std::wstring& name, const xmlAttributes& attributes) override;
     void endElement(const std::wstring& name) override;
@@ -62,7 +65,7 @@ private:
     };
 
     template <typename Parse>
-    xuiDocument* load(Parse&& parse);
+    xuiDocument* load(const std::wstring& name, Parse&& parse);
     xuiXMLExtension* findSet(const std::wstring& prefix) const;
     void applyAttributeChain(xuiXMLExtension* set, xuiNode* parent, xuiNode* node, const xmlAttributes& attributes,
                              int pass, size_t depth = 0);

@@ -1,9 +1,11 @@
 #include "xuicmnXMLExtension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "Random.h"
 #include "gf.h"
@@ -46,12 +48,22 @@ std::wstring text(const xmlAttributes& a, const wchar_t* name, const wchar_t* fa
 
 bool has(const xmlAttributes& a, const wchar_t* name) { return hasAttribute(a, name); }
 
+// Whether the value (resolved, "" when absent) is exactly that word; no string is made for it.
+bool is(const xmlAttributes& a, const wchar_t* name, const wchar_t* word) {
+    return std::wcscmp(getAttribute(a, name, L""), word) == 0;
+}
+
 int integer(const xmlAttributes& a, const wchar_t* name, const wchar_t* fallback = L"") {
     return xuiXMLParser::parseInteger(getAttribute(a, name, fallback));
 }
 
+// NaN, the infinities and numbers beyond a float's range read as the fallback does: no reader
+// makes sense of them, and they would poison every sum they enter.
 float number(const xmlAttributes& a, const wchar_t* name, const wchar_t* fallback = L"") {
-    return static_cast<float>(std::wcstod(getAttribute(a, name, fallback), nullptr));
+    auto value = static_cast<float>(std::wcstod(getAttribute(a, name, fallback), nullptr));
+    if (std::isfinite(value)) return value;
+    value = static_cast<float>(std::wcstod(fallback, nullptr));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 // The first character of the value, 0 for an empty one.
@@ -137,27 +149,37 @@ xuiNode* asResource(xuiNode* node) {
 xuicmnXMLExtension::xuicmnXMLExtension() : xuiXMLExtension(L"", L"") {}
 
 xuiNode* xuicmnXMLExtension::createNode(const std::wstring& name) {
-    if (name == L"xui") return new xuiDocument;
-    if (name == L"audiostream") return asResource(new xuiAudioStream);
-    if (name == L"container") return new xuiContainer;
-    if (name == L"cursor") return new xuiCursor;
-    if (name == L"cursorshape") return new xuiCursorShape;
-    if (name == L"group") return new xuiGroup;
-    if (name == L"clock") return nullptr;  // known, but the framework makes nothing for it
-    if (name == L"button") return new xuiButton;
-    if (name == L"checkbox") return new xuiCheckbox;
-    if (name == L"frame") return new xuiFrame;
-    if (name == L"image") return new xuiImage;
-    if (name == L"charinfo") return new xuiCharInfo;
-    if (name == L"kerninfo") return new xuiKern;
-    if (name == L"label") return new xuiLabel;
-    if (name == L"slider") return new xuiSlider;
-    if (name == L"font") return asResource(new xuiFont);
-    if (name == L"musicplayer") return asResource(new xuiMusicPlayer);
-    if (name == L"musictrack") return asResource(new xuiMusicTrack);
-    if (name == L"sfx") return asResource(new xuiSFX);
-    if (name == L"texture") return asResource(new xuiTexture);
-    if (name == L"use") return new xuiUse;
+    // "clock" is known, but the framework makes nothing for it.
+    struct Maker {
+        std::wstring_view name;
+        xuiNode* (*make)();
+    };
+    static constexpr Maker kMakers[] = {
+        {L"xui", []() -> xuiNode* { return new xuiDocument; }},
+        {L"audiostream", [] { return asResource(new xuiAudioStream); }},
+        {L"container", []() -> xuiNode* { return new xuiContainer; }},
+        {L"cursor", []() -> xuiNode* { return new xuiCursor; }},
+        {L"cursorshape", []() -> xuiNode* { return new xuiCursorShape; }},
+        {L"group", []() -> xuiNode* { return new xuiGroup; }},
+        {L"button", []() -> xuiNode* { return new xuiButton; }},
+        {L"checkbox", []() -> xuiNode* { return new xuiCheckbox; }},
+        {L"frame", []() -> xuiNode* { return new xuiFrame; }},
+        {L"image", []() -> xuiNode* { return new xuiImage; }},
+        {L"charinfo", []() -> xuiNode* { return new xuiCharInfo; }},
+        {L"kerninfo", []() -> xuiNode* { return new xuiKern; }},
+        {L"label", []() -> xuiNode* { return new xuiLabel; }},
+        {L"slider", []() -> xuiNode* { return new xuiSlider; }},
+        {L"font", [] { return asResource(new xuiFont); }},
+        {L"musicplayer", [] { return asResource(new xuiMusicPlayer); }},
+        {L"musictrack", [] { return asResource(new xuiMusicTrack); }},
+        {L"sfx", [] { return asResource(new xuiSFX); }},
+        {L"texture", [] { return asResource(new xuiTexture); }},
+        {L"use", []() -> xuiNode* { return new xuiUse; }},
+    };
+    // Views compare their lengths first: a name is compared whole only with names as long.
+    const std::wstring_view wanted = name;
+    for (const Maker& maker : kMakers)
+        if (maker.name == wanted) return maker.make();
     return nullptr;
 }
 
@@ -242,7 +264,7 @@ void xuicmnXMLExtension::readButton(xuiButton* button, const xmlAttributes& a,
     button->setTextAlpha(1.0f - number(a, L"alphatext"));
     button->setCaptionOffset(integer(a, L"globalcaptionoffsetx"),
                              integer(a, L"globalcaptionoffsety"));
-    if (text(a, L"disabled") == L"true") button->setState(xuiButtonDisabled);
+    if (is(a, L"disabled", L"true")) button->setState(xuiButtonDisabled);
     Size size = largestOf({button->getStateTexture(0), button->getStateTexture(1),
                            button->getStateTexture(2), button->getStateTexture(3),
                            button->getStateTexture(4)});
@@ -304,15 +326,12 @@ void xuicmnXMLExtension::readImage(xuiImage* image, const xmlAttributes& a,
     if (has(a, L"framew") && has(a, L"frameh"))
         image->setFrameSize(integer(a, L"framew"), integer(a, L"frameh"));
     if (has(a, L"framedur")) image->setFrameDuration(number(a, L"framedur"));
-    if (has(a, L"playcount")) {
-        const std::wstring count = text(a, L"playcount");
-        image->setPlayCount(count == L"infinite" ? xuiImage::kEndless : integer(a, L"playcount"));
-    }
+    if (has(a, L"playcount"))
+        image->setPlayCount(is(a, L"playcount", L"infinite") ? xuiImage::kEndless : integer(a, L"playcount"));
     if (has(a, L"playtype")) {
-        const std::wstring type = text(a, L"playtype");
-        if (type == L"repeat") image->setPlayType(xuiPlayRepeat);
-        if (type == L"bounce") image->setPlayType(xuiPlayBounce);
-        if (type == L"singleshot") image->setPlayType(xuiPlaySingleShot);
+        if (is(a, L"playtype", L"repeat")) image->setPlayType(xuiPlayRepeat);
+        if (is(a, L"playtype", L"bounce")) image->setPlayType(xuiPlayBounce);
+        if (is(a, L"playtype", L"singleshot")) image->setPlayType(xuiPlaySingleShot);
     }
     applySizeRule(image, a, widthOf(image->getTexture()), heightOf(image->getTexture()));
     if (has(a, L"scalex") || has(a, L"scaley")) {
@@ -352,19 +371,19 @@ void xuicmnXMLExtension::readLabel(xuiLabel* label, const xmlAttributes& a,
     label->changeFlags(xuiFlagEvents, false);
     label->setCaption(text(a, L"caption"));
     label->setFont(font(cache, a, L"font"));
-    const std::wstring hAlign = text(a, L"halign"), vAlign = text(a, L"valign");
-    label->setHAlign(hAlign == L"center" ? xuiAlignCentre : hAlign == L"right" ? xuiAlignRight
-                                                                               : xuiAlignLeft);
-    label->setVAlign(vAlign == L"middle"   ? xuiVAlignMiddle
-                     : vAlign == L"bottom" ? xuiVAlignBottom
-                                           : xuiVAlignTop);
+    label->setHAlign(is(a, L"halign", L"center")  ? xuiAlignCentre
+                     : is(a, L"halign", L"right") ? xuiAlignRight
+                                                  : xuiAlignLeft);
+    label->setVAlign(is(a, L"valign", L"middle")   ? xuiVAlignMiddle
+                     : is(a, L"valign", L"bottom") ? xuiVAlignBottom
+                                                   : xuiVAlignTop);
     label->setAlpha(1.0f - number(a, L"textalpha"));
 }
 
 void xuicmnXMLExtension::readSlider(xuiSlider* slider, const xmlAttributes& a,
                                     xuiXMLNodeCache* cache) {
     if (!slider) return;
-    slider->setMode(text(a, L"type") == L"discrete" ? xuiSlider::kDiscrete : xuiSlider::kSmooth);
+    slider->setMode(is(a, L"type", L"discrete") ? xuiSlider::kDiscrete : xuiSlider::kSmooth);
     slider->setRange(integer(a, L"min"), integer(a, L"max"));
     slider->setBackTexture(texture(cache, a, L"texback"));
     slider->setKnobTexture(xuiSlider::kKnobNormal, texture(cache, a, L"texnob"));
@@ -410,7 +429,7 @@ void xuicmnXMLExtension::readSound(xuiNode* node, const xmlAttributes& a) {
     auto* effect = dynamic_cast<xuiSFX*>(node);
     if (!effect) return;
     effect->changeFlags(xuiFlagEvents, false);
-    effect->setLoop(text(a, L"loop") == L"true" ? 1 : 0);
+    effect->setLoop(is(a, L"loop", L"true") ? 1 : 0);
     effect->load(text(a, L"uri"));
 }
 
@@ -418,8 +437,7 @@ void xuicmnXMLExtension::readTexture(xuiNode* node, const xmlAttributes& a) {
     auto* picture = dynamic_cast<xuiTexture*>(node);
     if (!picture) return;
     picture->changeFlags(xuiFlagEvents, false);
-    const std::wstring uri = text(a, L"uri");
-    picture->wrap(gfSDLLoadTexture(uri.c_str()));
+    picture->wrap(gfSDLLoadTexture(getAttribute(a, L"uri", L"")));
 }
 
 void xuicmnXMLExtension::readUse(xuiNode* node, const xmlAttributes& a, xuiXMLNodeCache* cache) {

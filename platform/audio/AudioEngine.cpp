@@ -20,25 +20,30 @@ bool AudioEngine::start(Device wanted, int frequency, Clock clockMode) {
             return false;
         created->setOutputRate(device.rate());
     }
+    // The thread is told at its start whether it keeps time itself: it never looks at the
+    // device, which start and stop alone open and close.
+    const bool ownClock = !device.isOpen() && clockMode == Clock::Steady;
     {
         std::lock_guard lock(mutex);
         mixer = std::move(created);
         quitting = false;
         clock = device.isOpen() ? Clock::Steady : clockMode;
     }
-    thread = std::thread([this] { run(clock); });
+    thread = std::thread([this, ownClock] { run(ownClock); });
     device.resume();
     return true;
 }
 
 void AudioEngine::stop() {
-    device.close();
     {
         std::lock_guard lock(mutex);
         quitting = true;
     }
     wake.notify_all();
     if (thread.joinable()) thread.join();
+    // Closing waits for a device callback under way; the callback takes the lock, so the lock
+    // is not held here.
+    device.close();
     std::lock_guard lock(mutex);
     mixer.reset();
     idle.notify_all();
@@ -61,10 +66,9 @@ void AudioEngine::render(float* out, int frames) {
     if (mixer->hasSlideEnds()) wake.notify_one();
 }
 
-void AudioEngine::run(Clock clockMode) {
+void AudioEngine::run(bool ownClock) {
     std::unique_lock lock(mutex);
     auto last = std::chrono::steady_clock::now();
-    bool ownClock = !device.isOpen() && clockMode == Clock::Steady;
     while (!quitting) {
         wake.wait_for(lock, kSilentTick, [this] { return quitting || mixer->hasSlideEnds(); });
         if (quitting) break;

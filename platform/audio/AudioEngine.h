@@ -63,7 +63,8 @@ public:
     void waitForNotifications();
 
 private:
-    void run(Clock clock);
+    // ownClock: no device drives the mixer, so the thread moves it on by the steady clock.
+    void run(bool ownClock);
     void render(float* out, int frames);
     void deliver(std::unique_lock<std::mutex>& lock);
 

@@ -60,12 +60,33 @@ uint8_t legacyButton(uint8_t button) {
 
 }  // namespace
 
-void gfEventTranslator::pump(gfEventQueue& queue, const gfWindow* window) {
+void gfEventTranslator::noteRepaint(const SDL_Event& event, gfWindow& window) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        window.markAllChanged();  // the uploaded picture may be gone
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        window.markExposed();
+        break;
+    default:
+        break;
+    }
+}
+
+void gfEventTranslator::pump(gfEventQueue& queue, gfWindow* window) {
     SDL_PumpEvents();
     pending_.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) pending_.push_back(event);
     for (size_t i = 0; i < pending_.size(); ++i) {
+        if (window) noteRepaint(pending_[i], *window);
         bool usedNext = false;
         const SDL_Event* next = i + 1 < pending_.size() ? &pending_[i + 1] : nullptr;
         for (const gfEvent& e : translate(pending_[i], next, &usedNext, window))

@@ -21,8 +21,9 @@ public:
     // The legacy numbers of the extra mouse buttons; 4 and 5 are the wheel.
     static constexpr uint8_t kWheelUp = 4, kWheelDown = 5, kExtraButton1 = 6, kExtraButton2 = 7;
 
-    // Moves every pending SDL event into the queue. Main thread only.
-    void pump(gfEventQueue& queue, const gfWindow* window);
+    // Moves every pending SDL event into the queue, and tells the window when it must be
+    // painted again. Main thread only.
+    void pump(gfEventQueue& queue, gfWindow* window);
 
     // The events one SDL event gives; next is the SDL event after it (or null), consumed when it
     // is the text that a key press typed.
@@ -30,6 +31,8 @@ public:
                                    const gfWindow* window) const;
 
 private:
+    static void noteRepaint(const SDL_Event& event, gfWindow& window);
+
     std::vector<SDL_Event> pending_;
 };
 

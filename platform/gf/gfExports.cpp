@@ -60,7 +60,7 @@ GF_EXPORT void gfSDLSetActiveDisplay(gfDisplay*) {}
 
 GF_EXPORT gfDisplay* gfSDLGetActiveDisplay() { return lib().display(); }
 
-// The whole screen texture is presented whatever part changed.
+// What changed in the screen texture is presented whatever part is named.
 GF_EXPORT void gfSDLUpdateRect(gfDisplay* display, int, int, int, int) {
     if (auto* w = lib().window(display)) w->present();
 }
@@ -256,12 +256,15 @@ GF_EXPORT int gfSDLSaveTexture(gfTexture* texture, const wchar_t* name) {
 
 GF_EXPORT void gfSDLFreeTexture(gfTexture* texture) { lib().freeTexture(texture); }
 
-// Pixels are always in memory; locking only tells whether there are any.
+// Pixels are always in memory; locking only tells whether there are any, and marks a screen
+// texture about to be written as changed.
 GF_EXPORT int gfSDLLockTexture(gfTexture* texture) {
-    return texture && texture->pixels ? 0 : -1;
+    if (!texture || !texture->pixels) return -1;
+    lib().noteDirectWrites(texture);
+    return 0;
 }
 
-GF_EXPORT void gfSDLUnlockTexture(gfTexture*) {}
+GF_EXPORT void gfSDLUnlockTexture(gfTexture* texture) { lib().noteDirectWrites(texture); }
 
 GF_EXPORT gfTexture* gfSDLRotateTexture(gfTexture* texture, float angle, int smooth) {
     return vek::gfTransformer::transform(texture, angle, 1.0f, 1.0f, smooth != 0);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "gfPictureHeader.h"
 #include "gfTextures.h"
 
 namespace vek {
@@ -56,16 +58,38 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>* out) {
     return rw;
 }
 
+SDL_Surface* decodeAs(gfPictureHeader::Format format, SDL_RWops* rw) {
+    switch (format) {
+        case gfPictureHeader::Format::Png: return IMG_LoadPNG_RW(rw);
+        case gfPictureHeader::Format::Jpeg: return IMG_LoadJPG_RW(rw);
+        case gfPictureHeader::Format::Bmp: return IMG_LoadBMP_RW(rw);
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 gfTexture* gfImageFiles::load(const gfFileCallbacks& files, const wchar_t* name) {
     std::vector<uint8_t> bytes;
-    if (!files.readAll(name, bytes) || bytes.empty()) return nullptr;
+    if (!files.readAll(name, bytes)) return nullptr;
+    return decode(bytes);
+}
+
+gfTexture* gfImageFiles::decode(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    // The decoders allocate the whole picture before they look further: its size is checked
+    // first, and a format whose header we cannot read is not decoded at all. The decoder is the
+    // one of the format the header shows; SDL_image's own guess would try others first (an SVG
+    // is anything holding "<svg"), which would bring in pictures of any size.
+    const gfPictureHeader::Info header = gfPictureHeader::read(bytes.data(), bytes.size());
+    if (header.format == gfPictureHeader::Format::Unknown || !gfTextures::pictureFits(header.width, header.height))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    SDL_Surface* surface = decodeAs(header.format, rw);
+    SDL_RWclose(rw);
     if (!surface) return nullptr;
-    gfTexture* texture = textureFromSurface(surface);
+    gfTexture* texture = gfTextures::pictureFits(surface->w, surface->h) ? textureFromSurface(surface) : nullptr;
     SDL_FreeSurface(surface);
     return texture;
 }

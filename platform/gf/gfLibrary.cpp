@@ -95,7 +95,15 @@ gfTexture* gfLibrary::setRenderTarget(gfTexture* target) {
 
 void gfLibrary::draw(const gfGeometry& quad) {
     if (!target_) return;
-    rasterizer_.draw(target_, bound_, quad, features_);
+    noteChange(target_, rasterizer_.draw(target_, bound_, quad, features_));
+}
+
+void gfLibrary::noteChange(const gfTexture* texture, const gfPixelRect& changed) {
+    if (window_ && texture == window_->screen()) window_->markChanged(changed);
+}
+
+void gfLibrary::noteDirectWrites(const gfTexture* texture) {
+    if (window_ && texture && texture == window_->screen()) window_->markAllChanged();
 }
 
 void gfLibrary::clear() {
@@ -105,7 +113,7 @@ void gfLibrary::clear() {
     quad.corners[1].x = static_cast<float>(target_->width);
     quad.corners[1].y = static_cast<float>(target_->height);
     quad.corners[0].colour = clearColour_;
-    rasterizer_.draw(target_, nullptr, quad, gfFeatureRawWrite);
+    noteChange(target_, rasterizer_.draw(target_, nullptr, quad, gfFeatureRawWrite));
 }
 
 void gfLibrary::forget(gfTexture* texture) {

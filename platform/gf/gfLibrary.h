@@ -37,6 +37,8 @@ public:
     void enable(int feature) { features_ |= feature; }
     void disable(int feature) { features_ &= ~feature; }
     void draw(const gfGeometry& quad);
+    // The program is about to write or has written the texture's pixels itself.
+    void noteDirectWrites(const gfTexture* texture);
     void setClearColour(uint32_t argb) { clearColour_ = argb; }
     void clear();
     // Forgets a texture about to be freed wherever the drawing state refers to it.
@@ -63,6 +65,9 @@ public:
     }
 
 private:
+    // What changed in the screen texture is uploaded at the next flip.
+    void noteChange(const gfTexture* texture, const gfPixelRect& changed);
+
     gfWindowClassCallback windowClassCallback_ = nullptr;
     void* windowClassContext_ = nullptr;
     gfOpenDisplayCallback openDisplayCallback_ = nullptr;

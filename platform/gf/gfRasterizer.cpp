@@ -32,9 +32,9 @@ int clampIndex(float coordinate, int size) {
 
 }  // namespace
 
-void gfRasterizer::draw(gfTexture* target, const gfTexture* source, const gfGeometry& quad,
-                        int features) {
-    if (!gfTextures::isDrawable(target)) return;
+gfPixelRect gfRasterizer::draw(gfTexture* target, const gfTexture* source, const gfGeometry& quad,
+                               int features) {
+    if (!gfTextures::isDrawable(target)) return {};
     const gfVertex& a = quad.corners[0];
     const gfVertex& b = quad.corners[1];
     const bool textured = (features & gfFeatureTexture) && gfTextures::isDrawable(source) &&
@@ -45,11 +45,11 @@ void gfRasterizer::draw(gfTexture* target, const gfTexture* source, const gfGeom
     Span span{};
     if (!firstPixelAt(a.x, span.x0) || !firstPixelAt(a.y, span.y0) ||
         !firstPixelAt(b.x + farExtra, span.x1) || !firstPixelAt(b.y + farExtra, span.y1))
-        return;
+        return {};
     gfPixelRect clip = gfTextures::clip(target);
     span = {std::max(span.x0, clip.x0), std::max(span.y0, clip.y0), std::min(span.x1, clip.x1),
             std::min(span.y1, clip.y1)};
-    if (span.x1 <= span.x0 || span.y1 <= span.y0) return;
+    if (span.x1 <= span.x0 || span.y1 <= span.y0) return {};
 
     const uint32_t word = a.colour;
     if (textured) {
@@ -60,6 +60,7 @@ void gfRasterizer::draw(gfTexture* target, const gfTexture* source, const gfGeom
         uint32_t colour = raw ? word : gfBlend::fromColourWord(word);
         drawSolid(target, span, colour, !raw && (features & (gfFeatureSolidFill | gfFeatureBlend)));
     }
+    return {span.x0, span.y0, span.x1, span.y1};
 }
 
 void gfRasterizer::drawSolid(gfTexture* target, const Span& span, uint32_t colour, bool blend) {

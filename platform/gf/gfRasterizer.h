@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "gfApi.h"
+#include "gfTextures.h"
 
 namespace vek {
 
 class gfRasterizer {
 public:
     // Draws the quad into target; source is the bound texture or null. features is the set of
-    // gfFeature bits that are on.
-    void draw(gfTexture* target, const gfTexture* source, const gfGeometry& quad, int features);
+    // gfFeature bits that are on. Answers the pixels written, empty when none were.
+    gfPixelRect draw(gfTexture* target, const gfTexture* source, const gfGeometry& quad, int features);
 
 private:
     struct Span {

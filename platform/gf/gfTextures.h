@@ -18,6 +18,11 @@ class gfTextures {
 public:
     // Largest side we allocate; anything bigger is treated as a bad request.
     static constexpr int kMaxSide = 16384;
+    // Most pixels a decoded picture or a rotated or scaled copy may have (16 MiB, about nine
+    // screens): the game's pictures are at most a few screens, and anything larger comes from a
+    // damaged or hostile file or an absurd scale, which would stall a frame for seconds.
+    static constexpr int64_t kMaxPicturePixels = int64_t{1} << 22;
+    static bool pictureFits(int64_t w, int64_t h) { return w >= 0 && h >= 0 && w * h <= kMaxPicturePixels; }
 
     // A new texture of w x h transparent black pixels, count 1, alpha byte 255; null when the size
     // is out of range or memory runs out.

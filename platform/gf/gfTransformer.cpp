@@ -81,6 +81,7 @@ gfTexture* gfTransformer::transform(const gfTexture* source, float angleDegrees,
     double boxW = std::abs(w * m.cosA) + std::abs(h * m.sinA);
     double boxH = std::abs(w * m.sinA) + std::abs(h * m.cosA);
     if (boxW > gfTextures::kMaxSide || boxH > gfTextures::kMaxSide) return nullptr;
+    if (!gfTextures::pictureFits(boundingSide(boxW), boundingSide(boxH))) return nullptr;
     gfTexture* target = gfTextures::create(boundingSide(boxW), boundingSide(boxH));
     if (!target) return nullptr;
     target->alpha = source->alpha;

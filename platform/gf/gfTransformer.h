@@ -8,7 +8,8 @@ namespace vek {
 
 class gfTransformer {
 public:
-    // Null when the texture is missing or the scales are not positive and finite.
+    // Null when the texture is missing, the scales are not positive and finite, or the copy
+    // would have more than gfTextures::kMaxPicturePixels.
     static gfTexture* transform(const gfTexture* source, float angleDegrees, float scaleX,
                                 float scaleY, bool smooth);
 };

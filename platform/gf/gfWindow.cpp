@@ -44,21 +44,26 @@ bool gfWindow::open(const gfWindowSettings& settings) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 width_, height_);
     screen_ = blankScreen(width_, height_);
+    markAllChanged();
     SDL_StartTextInput();  // key presses are followed by the text they typed
     return stream_ && screen_;
 }
 
 void gfWindow::show(bool visible) {
     if (!window_) return;
-    if (visible)
+    if (visible) {
         SDL_ShowWindow(window_);
-    else
+        markExposed();
+    } else {
         SDL_HideWindow(window_);
+    }
 }
 
 bool gfWindow::setMode(int mode) {
@@ -73,17 +78,47 @@ bool gfWindow::setMode(int mode) {
     if (!fresh) return false;
     gfTextures::release(screen_);
     screen_ = fresh;
+    markAllChanged();
     return true;
+}
+
+void gfWindow::markAllChanged() {
+    if (screen_) changed_.add(gfTextures::bounds(screen_));
+    exposed_ = true;
 }
 
 bool gfWindow::present() {
     if (!renderer_ || !stream_ || !screen_) return false;
-    if (SDL_UpdateTexture(stream_, nullptr, screen_->pixels, screen_->pitch) != 0) return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+    if (changed_.empty() && !exposed_) return true;
+    for (const gfPixelRect& r : changed_.rects()) {
+        const SDL_Rect part{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        const auto* first = static_cast<const uint8_t*>(screen_->pixels) + static_cast<intptr_t>(r.y0) * screen_->pitch +
+                            static_cast<intptr_t>(r.x0) * 4;
+        if (SDL_UpdateTexture(stream_, &part, first, screen_->pitch) != 0) return false;
+    }
+    if (!exposed_ && keepsItsPicture()) {
+        for (const gfPixelRect& r : changed_.rects()) {
+            const SDL_Rect part{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_RenderCopy(renderer_, stream_, &part, &part);
+        }
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+    }
+    changed_.clear();
+    exposed_ = false;
     SDL_RenderPresent(renderer_);
     return true;
+}
+
+// A hardware renderer's back buffer holds nothing after a present, so the whole picture is
+// copied each time. The software renderer draws into the window's own surface, which keeps its
+// pixels; unscaled, the parts that changed can be copied alone.
+bool gfWindow::keepsItsPicture() const {
+    int outputW = 0, outputH = 0;
+    return softwareRenderer_ && SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) == 0 &&
+           outputW == width_ && outputH == height_;
 }
 
 int gfWindow::mouse(int* x, int* y) const {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "gfApi.h"
+#include "gfChangedArea.h"
 
 namespace vek {
 
@@ -21,8 +22,16 @@ public:
     // Switches between desktop full screen and a window; the screen texture becomes a new one
     // holding the same picture, and the library's reference to the old one is dropped.
     bool setMode(int mode);
-    // Shows the screen texture.
+    // Uploads the parts of the screen texture that changed and shows the picture; does nothing
+    // at all when nothing changed and the window needs no repainting.
     bool present();
+
+    // The screen texture's pixels inside r changed (drawing, clearing, copying into it).
+    void markChanged(const gfPixelRect& r) { changed_.add(r); }
+    void markAllChanged();
+    // The window must be painted again though the picture did not change (it was exposed,
+    // resized or shown).
+    void markExposed() { exposed_ = true; }
 
     gfTexture* screen() const { return screen_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -36,10 +45,15 @@ public:
     void clampToPicture(int* x, int* y) const;
 
 private:
+    bool keepsItsPicture() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* stream_ = nullptr;
     gfTexture* screen_ = nullptr;
+    gfChangedArea changed_;
+    bool exposed_ = true;
+    bool softwareRenderer_ = false;
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

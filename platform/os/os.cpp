@@ -1,6 +1,7 @@
 #include "os.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,31 @@ void showMessageBox(const std::wstring& title, const std::wstring& text) {
     if (canShowBoxes())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, narrowTitle.c_str(), narrowText.c_str(),
                                  nullptr);
+}
+
+void writeDiagnostic(const std::wstring& text) { std::fprintf(stderr, "%s\n", toUtf8(text).c_str()); }
+
+bool readFile(const std::wstring& path, std::vector<char>& bytes) {
+    bytes.clear();
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    int file = ::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return false;
+    struct stat about {};
+    bool read = ::fstat(file, &about) == 0 && S_ISREG(about.st_mode);
+    if (read) {
+        bytes.resize(static_cast<size_t>(about.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        read = done == bytes.size();
+    }
+    ::close(file);
+    if (!read) bytes.clear();
+    return read;
 }
 
 int lastError() { return errno; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vek::os {
 
@@ -17,6 +18,9 @@ std::wstring userDataFolder(const std::wstring& maker, const std::wstring& produ
 // An error box with a title; on stderr too, and only there where no box can be shown.
 void showMessageBox(const std::wstring& title, const std::wstring& text);
 
+// One line on stderr about a problem the program goes on from (content it refused, say).
+void writeDiagnostic(const std::wstring& text);
+
 // The last error of the calling thread, and the texts for error numbers.
 int lastError();
 std::wstring systemErrorText(int code);
@@ -27,6 +31,10 @@ std::wstring compactPath(const std::wstring& path, size_t maxChars);
 
 // A steady millisecond clock (wraps like a 32-bit counter).
 uint32_t milliseconds();
+
+// The whole content of a regular file; false when it cannot be opened or read whole, or is no
+// regular file (a pipe or a device would block or never end).
+bool readFile(const std::wstring& path, std::vector<char>& bytes);
 
 // Conversions between the program's wide strings and UTF-8 file names.
 std::string toUtf8(const std::wstring& text);

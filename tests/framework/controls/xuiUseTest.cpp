@@ -127,5 +127,103 @@ INSTANTIATE_TEST_SUITE_P(Cases, UseCycleTest,
                          testing::Values(CycleCase{"itself", true}, CycleCase{"ancestor", false}),
                          [](const auto& info) { return info.param.name; });
 
+// document > root > [leaf, box 1 > [use -> root], ..., box n > [use -> root]]
+struct AncestorUses {
+    Journal journal;
+    xuiDocument document;
+    ProbeContainer* root = new ProbeContainer(&journal, L"root", {0, 0, 800, 600});
+    xuiRenderContext ctx{nullptr};
+
+    explicit AncestorUses(int uses) {
+        document.addChild(root);
+        root->addChild(new ProbeControl(&journal, L"leaf", {0, 0, 10, 10}));
+        for (int i = 0; i < uses; ++i) {
+            auto* box = new ProbeContainer(&journal, L"box", {i, i, 100, 100});
+            auto* use = new xuiUse;
+            use->setUsed(root);
+            box->addChild(use);
+            root->addChild(box);
+        }
+        ctx.setClip(kScreenRect);
+    }
+};
+
+TEST(xuiUseTest, UsesReferringToAnAncestorDrawNothingSoTheWorkStaysLinear) {
+    AncestorUses tree(10);
+    xuiUpdateTraversal(0.1f).traverse(&tree.document);
+    EXPECT_EQ(idsOf(tree.journal, "update").size(), 12u);  // root, leaf and the ten boxes, once each
+    tree.journal.clear();
+    tree.document.invalidateAll();
+    xuiRenderingTraversal(&tree.ctx).traverse(&tree.document);
+    EXPECT_EQ(idsOf(tree.journal, "render").size(), 12u);
+    tree.journal.clear();
+    xuiEventTraversal(buttonDown(5, 5)).traverse(&tree.document);
+    EXPECT_EQ(idsOf(tree.journal, "event").size(), 12u);
+    EXPECT_EQ(xuiPickingTraversal().pickAt(&tree.document, 5, 5, -1)->getId(), L"leaf");
+}
+
+// n containers side by side, each holding a leaf and a use of every other container: every path
+// through the uses is a different order of the containers, n! of them.
+TEST(xuiUseTest, UsesOfEachOtherExpandOncePerOutermostUse) {
+    constexpr int kBoxes = 9;
+    Journal journal;
+    xuiDocument document;
+    std::vector<ProbeContainer*> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes.push_back(new ProbeContainer(&journal, L"box", {0, 0, 10, 10}));
+        boxes.back()->addChild(new ProbeControl(&journal, L"leaf", {0, 0, 10, 10}));
+        document.addChild(boxes.back());
+    }
+    int uses = 0;
+    for (int i = 0; i < kBoxes; ++i)
+        for (int j = 0; j < kBoxes; ++j)
+            if (i != j) {
+                auto* use = new xuiUse;
+                use->setUsed(boxes[j]);
+                boxes[i]->addChild(use);
+                ++uses;
+            }
+    xuiUpdateTraversal(0.1f).traverse(&document);
+    size_t leaves = 0;
+    for (const auto& id : idsOf(journal, "update")) leaves += id == L"leaf";
+    EXPECT_GE(leaves, static_cast<size_t>(uses));  // every use shows its box's leaf at least
+    EXPECT_LE(leaves, static_cast<size_t>(kBoxes + uses * uses));
+}
+
+TEST(xuiUseTest, AUseInsideAUsedContainerIsExpandedForEachUseOfThatContainer) {
+    Journal journal;
+    ProbeContainer icons(&journal, L"icons", {0, 0, 50, 50});
+    auto* icon = new ProbeControl(&journal, L"icon", {0, 0, 10, 10});
+    icons.addChild(icon);
+    ProbeContainer card(&journal, L"card", {0, 0, 50, 50});
+    auto* inner = new xuiUse;
+    inner->setUsed(icon);
+    card.addChild(inner);
+    xuiDocument document;
+    for (int i = 0; i < 2; ++i) {
+        auto* use = new xuiUse;
+        use->setUsed(&card);
+        document.addChild(use);
+    }
+    xuiUpdateTraversal(0.1f).traverse(&document);
+    EXPECT_EQ(idsOf(journal, "update"), (std::vector<std::wstring>{L"card", L"icon", L"card", L"icon"}));
+}
+
+TEST(xuiUseTest, AChainOfUsesStopsAtTheNestingLimit) {
+    Journal journal;
+    constexpr int kLinks = xuiUse::kMaxNestedUses + 4;
+    std::vector<std::unique_ptr<ProbeContainer>> links;
+    for (int i = 0; i < kLinks; ++i) links.push_back(std::make_unique<ProbeContainer>(&journal, L"link", xuiRect{0, 0, 1, 1}));
+    for (int i = 0; i + 1 < kLinks; ++i) {
+        auto* use = new xuiUse;
+        use->setUsed(links[i + 1].get());
+        links[i]->addChild(use);
+    }
+    xuiUse start;
+    start.setUsed(links[0].get());
+    start.update(0.1f);
+    EXPECT_EQ(idsOf(journal, "update").size(), static_cast<size_t>(xuiUse::kMaxNestedUses));
+}
+
 }  // namespace
 }  // namespace vek

@@ -156,6 +156,63 @@ TEST_F(xmlParserFiles, UnknownEncodingRaises) {
     }
 }
 
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    for (int i = 0; i < depth; ++i) text += "</a>";
+    return text;
+}
+
+// Entities of 1 KB, 10 KB, ... 1 MB, and n elements each carrying the largest in an attribute.
+std::string amplifying(int elements) {
+    std::string text = "<!DOCTYPE r [<!ENTITY e0 '" + std::string(1000, 'x') + "'>";
+    for (int i = 1; i <= 3; ++i) {
+        text += "<!ENTITY e" + std::to_string(i) + " '";
+        for (int k = 0; k < 10; ++k) text += "&e" + std::to_string(i - 1) + ";";
+        text += "'>";
+    }
+    text += "]><r>";
+    for (int i = 0; i < elements; ++i) text += "<a v='&e3;'/>";
+    return text + "</r>";
+}
+
+TEST_F(xmlParserFiles, DocumentsBeyondTheBoundsAreRefusedWithAReason) {
+    // Six levels of external entities, each referring to the next ten times: a million leaves.
+    std::string fanOut = "<!DOCTYPE r [";
+    for (int i = 0; i <= 6; ++i) {
+        std::string name = "f" + std::to_string(i);
+        fanOut += "<!ENTITY " + name + " SYSTEM '" + name + ".ent'>";
+        std::string body = "<!--" + std::string(1000, ' ') + "--><x>";
+        if (i < 6)
+            for (int k = 0; k < 10; ++k) body += "&f" + std::to_string(i + 1) + ";";
+        folder.write(name + ".ent", body + "</x>");
+    }
+    fanOut += "]><r>&f0;</r>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;  // a part of the refusal; null when the document is fine
+    } cases[] = {
+        {"nested as deep as allowed", nested(100), nullptr},
+        {"nested one deeper", nested(101), L"nest deeper than 100"},
+        {"nested 100,000 deep", nested(100000), L"nest deeper than 100"},
+        {"internal entities within the bound", amplifying(4), nullptr},
+        {"internal entities beyond it", amplifying(40), L"expand"},
+        {"external entities fanning out", fanOut, L"expand"},
+        {"larger than the bound", "<a>" + std::string(17 << 20, ' ') + "</a>", L"larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        folder.write("doc.xml", c.bytes);
+        Recorder recorder;
+        EXPECT_EQ(parseFile(L"doc.xml", recorder, true), c.reason == nullptr) << c.what;
+        if (c.reason)
+            EXPECT_NE(recorder.getRefusal().find(c.reason), std::wstring::npos) << c.what << ": " << os::toUtf8(recorder.getRefusal());
+        else
+            EXPECT_EQ(recorder.getRefusal(), L"") << c.what;
+        EXPECT_LT(recorder.events.size(), 300000u) << c.what;
+    }
+}
+
 TEST(xmlParser, ParseBufferRejectsNothingToParse) {
     Recorder recorder;
     EXPECT_FALSE(parseBuffer(nullptr, 3, recorder, false));

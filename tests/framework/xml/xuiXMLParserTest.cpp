@@ -246,5 +246,27 @@ TEST_F(xuiXMLParserFiles, LoadDocumentFromAFile) {
     EXPECT_EQ(loader.loadDocument(L"std:none.xui"), nullptr);
 }
 
+TEST_F(xuiXMLParserFiles, ARefusedDocumentIsNotLoadedAndTheReasonNamesTheFile) {
+    std::string deep = "<xui>";
+    for (int i = 0; i < 200; ++i) deep += "<container>";
+    for (int i = 0; i < 200; ++i) deep += "</container>";
+    folder.write("deep.xui", deep + "</xui>");
+    xuiXMLParser loader;
+    loader.registerExtension(new test::testElementSet(L"", L"", nullptr));
+    testing::internal::CaptureStderr();
+    std::unique_ptr<xuiDocument> document(loader.loadDocument(L"std:deep.xui"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(document, nullptr);
+    EXPECT_NE(said.find("\"std:deep.xui\" is not loaded: its elements nest deeper than 100"), std::string::npos) << said;
+    EXPECT_NE(loader.getRefusal(), L"");
+
+    // A malformed document is no refusal: it fails without a word, as before.
+    folder.write("broken.xui", "<xui><container></xui>");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loader.loadDocument(L"std:broken.xui"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(loader.getRefusal(), L"");
+}
+
 }  // namespace
 }  // namespace vek

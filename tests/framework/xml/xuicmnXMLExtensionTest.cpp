@@ -36,6 +36,7 @@
 #include "xuiRenderingTraversal.h"
 #include "xuiSlider.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "xuiUse.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
@@ -488,6 +489,59 @@ TEST(CommonElementScreen, LabelDrawsItsCaptionWithTheDocumentFont) {
         EXPECT_LT(bottom, 90);
     }
     gfvfsUnmount(L"elements");
+    gfvfsUnmount(L"sheets");
+    gfUnloadLibrary();
+}
+
+// Numbers no screen has: NaN and infinities, spacings and kernings near a float's limit, widths
+// and positions at the reader's limit, containers nested as deep as allowed at the coordinate
+// limit. Reading and drawing them must stay defined (the sanitizer build checks every cast and
+// every sum) and keep the text's measures inside the coordinate range.
+TEST(CommonElementScreen, ExtremeNumbersNeitherOverflowNorPoisonTheDrawing) {
+    gfLoadLibrary(test::kDisplayLibrary);
+    ASSERT_TRUE(gfInitialize("BESTPERF"));
+    std::string sheets = VEK_TEST_FONT_FOLDER;
+    gfvfsMountDirectory(L"sheets", std::wstring(sheets.begin(), sheets.end()));
+    std::string text = R"xml(<xui>
+      <texture id="sheet" uri="sheets:body.png"/>
+      <font id="huge" tex="sheet" spacing="1e30" spacewidth="99999999" baseline="nan"/>
+      <charinfo font="huge" char="A" offset="0" width="99999999" xadj="99999999"/>
+      <kerninfo font="huge" char1="A" char2="A" spacing="3e38"/>
+      <label font="huge" x="0" y="0" w="800" h="600" caption="AAAA AAAA
+AA\h99A" textalpha="nan"
+             halign="center"/>
+      <button font="huge" x="0" y="0" w="800" h="600" caption="AAAA" alphatext="-inf"/>
+      <image tex="sheet" alpha="inf" framedur="nan" frame="99999999" framew="1" frameh="99999999"/>
+      <image tex="sheet" alpha="1e300" angle="nan" scalex="inf" scaley="-inf"/>
+      <frame x="0" y="0" w="800" h="600" color="rgba(1, 2, 3, 4)"/>)xml";
+    for (int i = 0; i < 90; ++i) text += "<container x='99999999' y='-99999999'>";
+    text += R"(<label font="huge" x="2147483647" y="-2147483648" w="2147483647" h="2147483647" caption="AAAA"/>)";
+    for (int i = 0; i < 90; ++i) text += "</container>";
+    text += "</xui>";
+    {
+        xuiXMLParser loader;
+        loader.registerExtension(new xuicmnXMLExtension);
+        std::unique_ptr<xuiDocument> screen(loader.loadDocumentFromMemory(text.data(), text.size()));
+        ASSERT_NE(screen, nullptr);
+        xuiTexture target;
+        target.resize(kScreenWidth, kScreenHeight);
+        xuiRenderContext ctx(&target);
+        ctx.setClip(kScreenRect);
+        for (int frame = 0; frame < 2; ++frame) {
+            xuiUpdateTraversal(0.1f).traverse(screen.get());
+            screen->invalidateAll();
+            xuiRenderingTraversal(&ctx).traverse(screen.get());
+        }
+        auto* huge = dynamic_cast<xuiFont*>(xuiNodeSearchTraversal::findById(screen.get(), xuiKindFont, L"huge"));
+        ASSERT_NE(huge, nullptr);
+        ctx.setFont(huge);
+        const int width = ctx.getTextWidth(std::wstring(1000, L'A'));
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, kCoordinateLimit);
+        int measured = 0, tallest = 0;
+        ctx.measureText(std::wstring(1000, L'A'), &measured, &tallest);
+        EXPECT_LE(measured, kCoordinateLimit);
+    }
     gfvfsUnmount(L"sheets");
     gfUnloadLibrary();
 }

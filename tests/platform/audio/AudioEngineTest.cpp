@@ -60,6 +60,17 @@ TEST(AudioEngineTest, StartsOnTheDummyDevice) {
     EXPECT_FALSE(engine.isStarted());
 }
 
+// The thread may not have looked at anything yet when the engine stops (the ThreadSanitizer run
+// of these tests watches this one).
+TEST(AudioEngineTest, StopsRightAfterStarting) {
+    AudioEngine engine;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(engine.start(i % 2 ? Device::None : Device::Default, 44100));
+        engine.stop();
+        EXPECT_FALSE(engine.isStarted());
+    }
+}
+
 TEST(AudioEngineTest, FallsBackToNoSoundWhenNoDeviceOpens) {
     AudioDriver driver("no-such-driver");
     AudioEngine engine;

@@ -133,6 +133,52 @@ TEST_F(gfImageFilesTest, UnreadableFilesGiveNoTexture) {
     EXPECT_EQ(gfSDLLoadTexture(nullptr), nullptr);
 }
 
+// Headers that declare a picture far beyond the limit, followed by a little of what a decoder
+// would read next, and formats whose header is not read: refused before any decoder allocates
+// the picture.
+TEST_F(gfImageFilesTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding) {
+    using Bytes = std::vector<uint8_t>;
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                       0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 8, 6, 0, 0, 0, 0x12, 0x34, 0x56, 0x78,
+                       0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+    const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
+                        0xFF, 0xC0, 0, 17, 8, 0xFF, 0xFF, 0xFF, 0xFF, 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1,
+                        0xFF, 0xDA, 0, 12, 3, 1, 0, 2, 0x11, 3, 0x11, 0, 0x3F, 0};
+    Bytes bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                 0xA0, 0x86, 0x01, 0, 0x60, 0x79, 0xFE, 0xFF, 1, 0, 32, 0, 0, 0, 0, 0};
+    bmp.resize(54 + 64);
+    const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='60000' height='60000'>"
+                            "<rect width='60000' height='60000'/></svg>";
+    // A small frame header, then a picture in another format that SDL_image would find first.
+    Bytes disguised = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 4, 0, 4, 1, 1, 0x11, 0, 0xFF, 0xFE, 0, 200};
+    disguised.insert(disguised.end(), svg.begin(), svg.end());
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"huge.png", png},
+                 {"huge.jpg", jpeg},
+                 {"huge.bmp", bmp},
+                 {"other.gif", gif},
+                 {"drawing.svg", Bytes(svg.begin(), svg.end())},
+                 {"disguised.jpg", disguised}};
+    for (const auto& c : cases) {
+        std::ofstream(folder / c.name, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(gfSDLLoadTexture(path(c.name).c_str()), nullptr) << c.name;
+    }
+}
+
+TEST_F(gfImageFilesTest, APictureAtTheLimitLoadsAndOneRowMoreDoesNot) {
+    for (int rows : {2048, 2049}) {
+        gfTexture* original = solidTexture(2048, rows, 0xFF336699);
+        ASSERT_EQ(gfSDLSaveTexture(original, path("big.png").c_str()), 1);
+        gfSDLFreeTexture(original);
+        gfTexture* loaded = gfSDLLoadTexture(path("big.png").c_str());
+        EXPECT_EQ(loaded != nullptr, rows == 2048) << rows << " rows";
+        gfSDLFreeTexture(loaded);
+    }
+}
+
 TEST_F(gfImageFilesTest, WithoutFileOperationsNothingLoadsOrSaves) {
     gfTexture* original = pattern();
     ASSERT_EQ(gfSDLSaveTexture(original, path("there.png").c_str()), 1);

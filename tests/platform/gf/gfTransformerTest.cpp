@@ -74,6 +74,8 @@ TEST_F(gfTransformerTest, UnusableArgumentsGiveNoTexture) {
     EXPECT_EQ(gfSDLScaleTexture(source, 1.0f, -2.0f, 1), nullptr);
     EXPECT_EQ(gfSDLRotateTexture(source, nan, 1), nullptr);
     EXPECT_EQ(gfSDLScaleTexture(source, 1e9f, 1.0f, 1), nullptr) << "too large";
+    EXPECT_EQ(gfSDLScaleTexture(source, 1000.0f, 1100.0f, 1), nullptr) << "more pixels than any picture";
+    EXPECT_EQ(gfSDLTransformTexture(source, 30.0f, 800.0f, 800.0f, 1), nullptr) << "more pixels than any picture";
     EXPECT_EQ(gfSDLRotateTexture(nullptr, 10.0f, 1), nullptr);
     gfSDLFreeTexture(source);
 }

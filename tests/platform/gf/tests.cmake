@@ -19,3 +19,8 @@ endif()
 if(TARGET test_platform_gf)
   target_link_libraries(test_platform_gf PRIVATE PkgConfig::SDL2_IMAGE)
 endif()
+# The picture-header reader is tested on its own, beside the library that hides it.
+if(TARGET test_platform_gf)
+  target_sources(test_platform_gf PRIVATE ${PROJECT_SOURCE_DIR}/platform/gf/gfPictureHeader.cpp)
+  target_include_directories(test_platform_gf PRIVATE ${PROJECT_SOURCE_DIR}/platform/gf)
+endif()

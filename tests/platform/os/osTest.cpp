@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -96,6 +97,34 @@ TEST(OsMessageBox, HeadlessGoesToStderrWithoutBlocking) {
     os::showMessageBox(L"Exception", L"something failed");
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "Exception: something failed\n");
+}
+
+TEST(OsReadFile, ReadsRegularFilesWholeAndNothingElse) {
+    auto folder = std::filesystem::temp_directory_path() / ("vek-os-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string text(70000, 'v');
+    std::FILE* file = std::fopen((folder / "whole.txt").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    std::vector<char> bytes;
+    EXPECT_TRUE(os::readFile((folder / "whole.txt").wstring(), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+    // Neither a pipe without a writer nor a device may block or run on for ever.
+    for (const char* other : {"missing.txt", "pipe", "", "/dev/zero"}) {
+        std::filesystem::path path = other[0] == '/' ? std::filesystem::path(other) : folder / other;
+        EXPECT_FALSE(os::readFile(path.wstring(), bytes)) << other;
+        EXPECT_TRUE(bytes.empty()) << other;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(OsDiagnostic, IsOneLineOnStderr) {
+    testing::internal::CaptureStderr();
+    os::writeDiagnostic(L"The document \"caf\u00E9.xui\" is not loaded.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "The document \"caf\xC3\xA9.xui\" is not loaded.\n");
 }
 
 }  // namespace

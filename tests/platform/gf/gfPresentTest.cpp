@@ -1,0 +1,110 @@
+// Flipping uploads only what changed in the screen texture and shows nothing new when nothing
+// changed, until the window needs painting again. Read back from the window's own surface,
+// which SDL's software renderer on the dummy driver draws into.
+#include <SDL.h>
+
+#include "gfLibraryFixture.h"
+
+namespace vek::test {
+namespace {
+
+constexpr uint32_t kBlue = 0x2040A0, kGreen = 0x20A040, kRed = 0xC02020, kMarker = 0xFF00FF;
+
+class gfPresentTest : public gfLibraryTest {
+public:
+    void SetUp() override {
+        gfLibraryTest::SetUp();
+        display = openWindow();
+        ASSERT_NE(display, nullptr);
+        gfSDLShowDisplay(display, 1);
+        window = static_cast<SDL_Window*>(gfSDLWINGetDisplayHWND(display));
+        screen = gfSDLGetRenderTarget();
+        fillRect(screen, 0, 0, 800, 600, kBlue << 8 | 0xFF);
+        ASSERT_EQ(gfSDLFlip(display), 1);
+        ASSERT_NE(SDL_GetWindowSurface(window), nullptr);
+        ASSERT_EQ(shown(100, 100), kBlue) << "the window shows the picture";
+    }
+
+    // What the window shows at (x, y), as 0xRRGGBB.
+    uint32_t shown(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+        uint8_t r, g, b;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+    }
+    // Paints the window itself, behind the library's back.
+    void scribble(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        reinterpret_cast<uint32_t*>(row)[x] = SDL_MapRGB(surface->format, 0xFF, 0x00, 0xFF);
+    }
+    void windowEvent(uint8_t what) const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&event);
+        gfEvent taken[16];
+        while (gfSDLPollEvents(taken, 16, gfGetEvents, gfNoEvent) > 0) {
+        }
+    }
+
+    gfDisplay* display = nullptr;
+    SDL_Window* window = nullptr;
+    gfTexture* screen = nullptr;
+};
+
+TEST_F(gfPresentTest, NothingDrawnShowsNothingNew) {
+    scribble(5, 5);
+    EXPECT_EQ(gfSDLFlip(display), 1);
+    EXPECT_EQ(shown(5, 5), kMarker) << "no present without a change";
+}
+
+TEST_F(gfPresentTest, OnlyTheChangedPartIsUploaded) {
+    pixel(screen, 700, 500) = 0xFF000000u | kRed;  // written behind the library's back
+    fillRect(screen, 10, 10, 20, 20, kGreen << 8 | 0xFF);
+    scribble(5, 5);
+    EXPECT_EQ(gfSDLFlip(display), 1);
+    EXPECT_EQ(shown(15, 15), kGreen);
+    EXPECT_EQ(shown(700, 500), kBlue) << "outside what was drawn nothing is uploaded";
+    // The software renderer keeps the window's picture: unscaled, only what changed is copied.
+    EXPECT_EQ(shown(5, 5), kMarker);
+
+    // Locking says the program writes pixels itself: everything goes up.
+    ASSERT_EQ(gfSDLLockTexture(screen), 0);
+    gfSDLUnlockTexture(screen);
+    EXPECT_EQ(gfSDLFlip(display), 1);
+    EXPECT_EQ(shown(700, 500), kRed);
+}
+
+TEST_F(gfPresentTest, ManyChangesFarApartAllReachTheWindow) {
+    for (int i = 0; i < 40; ++i) fillRect(screen, (i * 97) % 780, (i * 61) % 580, 8, 8, kGreen << 8 | 0xFF);
+    EXPECT_EQ(gfSDLFlip(display), 1);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(shown((i * 97) % 780 + 4, (i * 61) % 580 + 4), kGreen) << i;
+}
+
+TEST_F(gfPresentTest, AnExposedWindowIsPaintedAgain) {
+    for (uint8_t what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        scribble(5, 5);
+        windowEvent(what);
+        EXPECT_EQ(gfSDLFlip(display), 1);
+        EXPECT_EQ(shown(5, 5), kBlue) << int(what);
+        scribble(5, 5);
+        EXPECT_EQ(gfSDLFlip(display), 1);
+        EXPECT_EQ(shown(5, 5), kMarker) << "once only, " << int(what);
+    }
+}
+
+TEST_F(gfPresentTest, SwitchingModesShowsTheWholePictureAgain) {
+    for (int mode : {gfFullscreen, gfWindowed}) ASSERT_EQ(gfSDLDisplayMode(display, mode), 1);
+    screen = gfSDLGetRenderTarget();
+    EXPECT_EQ(pixel(screen, 100, 100), 0xFF000000u | kBlue);
+    scribble(100, 100);
+    EXPECT_EQ(gfSDLFlip(display), 1);
+    EXPECT_EQ(shown(100, 100), kBlue);
+}
+
+}  // namespace
+}  // namespace vek::test
