@@ -14,6 +14,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "xuiDocument.h"
 #include "xuiFS.h"
 #include "xuiXMLParser.h"
+#include "vekXMLExtension.h"
 #include "xuicmnXMLExtension.h"
 
 namespace vek {
@@ -35,13 +37,12 @@ constexpr const wchar_t* kStrings = L"strings.xml";
 constexpr const wchar_t* kMainDocument = L"envs.qde";
 constexpr const wchar_t* kMusicList = L"music.txt";
 
-// The loader the main document is read with. The game's own element set (prefix "ost") is
-// written elsewhere; until it is here, unknown prefixed elements are skipped. Switch to the
-// game's set by registering it here after the framework's.
+// The loader the main document is read with: the framework's and the game's element sets.
 std::unique_ptr<xuiXMLParser> makeMainDocumentLoader(xmlStringTable* strings) {
     auto loader = std::make_unique<xuiXMLParser>();
     loader->setStringTable(strings);
     loader->registerExtension(new xuicmnXMLExtension);
+    loader->registerExtension(new vekXMLExtension);
     return loader;
 }
 
@@ -106,10 +107,20 @@ struct Content {
         gfvfsSetDefaultMount(kMount);
         for (const wchar_t* name : {kStrings, kMainDocument}) files.push_back(fileBytes(name));
         musicBytes = fileBytes(kMusicList);
+        // The parts the two documents include as external entities, which the bare parse reads
+        // too, so that both sides handle the same bytes.
+        for (const char* part : {"envs", "strings"}) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder + "/" + part, error)) {
+                std::string name = std::string(part) + "/" + entry.path().filename().string();
+                included[name] = fileBytes(std::wstring(name.begin(), name.end()).c_str());
+            }
+        }
     }
     ~Content() { gfvfsUnmount(kMount); }
 
     std::vector<std::vector<char>> files;  // the XML files, in the order they are loaded
+    std::map<std::string, std::vector<char>> included;  // by the name the documents use
     std::vector<char> musicBytes;
 };
 
@@ -163,6 +174,17 @@ void XMLCALL countStart(void* count, const XML_Char*, const XML_Char**) { ++*sta
 void XMLCALL ignoreEnd(void*, const XML_Char*) {}
 void XMLCALL ignoreText(void*, const XML_Char*, int) {}
 
+// An included part, parsed by a parser of its own as expat does for an external entity.
+int XMLCALL parseIncluded(XML_Parser parser, const XML_Char* context, const XML_Char*, const XML_Char* systemId,
+                          const XML_Char*) {
+    auto found = content().included.find(systemId ? systemId : "");
+    if (found == content().included.end()) return XML_STATUS_OK;
+    XML_Parser sub = XML_ExternalEntityParserCreate(parser, context, nullptr);
+    XML_Parse(sub, found->second.data(), static_cast<int>(found->second.size()), XML_TRUE);
+    XML_ParserFree(sub);
+    return XML_STATUS_OK;
+}
+
 void BM_BareExpatParse(benchmark::State& state) {
     timed(state, [] {
         int elements = 0;
@@ -171,6 +193,7 @@ void BM_BareExpatParse(benchmark::State& state) {
             XML_SetUserData(parser, &elements);
             XML_SetElementHandler(parser, countStart, ignoreEnd);
             XML_SetCharacterDataHandler(parser, ignoreText);
+            XML_SetExternalEntityRefHandler(parser, parseIncluded);
             XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
             XML_ParserFree(parser);
         }
