@@ -34,6 +34,7 @@ class vekEditBox;
 class vekEyeSpyArea;
 class vekEyeSpyObjects;
 class vekEyeSpyPlaylist;
+class vekEyeSpySet;
 class vekFinalJigSawGame;
 class vekFinalPuzzle;
 class vekFinalSilhouettePuzzle;
@@ -226,6 +227,18 @@ public:
     void stopTimeWarningSound();
     void revealLevelSummary();
 
+    // ---- In-game event dialogs and the scene's how-to-play (vekApplicationEvents.cpp) ----
+    void onTimeOver();
+    void onTimeWarning(int stage);
+    void showEyeSpyHintTutorial();
+    void showFindHiddenSpecialItemsDialog();
+    void showHiddenItemFoundDialog();
+    void showAllHiddenItemsFoundDialog();
+    void showEyeSpyHowToPlay();
+    // The first random clicking of a player shows a warning and answers false; afterwards (or
+    // without a player) it answers true and the penalty is charged.
+    bool showRandomClickingWarning();
+
     // ---- Commands (vekApplicationCommands.cpp) ----
     bool dispatchInstructionsCommand(const std::wstring& id);
     bool dispatchHelpCommand(const std::wstring& id);
@@ -272,6 +285,8 @@ public:
     void resetHintRecharge();
 
     // ---- Interface state (vekApplicationInterface.cpp) ----
+    // The device panel's buttons get back the states they had before a pause switched them off.
+    void restorePdaButtons();
     void enableActivity(bool enable);
     // The main menu's pictures and buttons for the current profile.
     void refreshMainMenuForProfile();
@@ -293,6 +308,8 @@ public:
     bool areMiniGameDoorsOpen() const;
     void resumeMatchThree();
     void showMatchThreeHelp(bool show, int step, int x, int y);
+    // The match-three help's labels and button, placed from where the document put them.
+    std::map<xuiNode*, xuiPoint> matchThreeHelpPlaces;
 
     // ---- Entering and leaving games (vekApplicationGames.cpp) ----
     void enterMainMenu();
@@ -322,6 +339,19 @@ public:
 
     // ---- Level flow (vekApplicationLevels.cpp) ----
     void startAdventure();
+    // Loads a scene document and puts its items and find list in place of the empty ones:
+    // the scene's strings, the collectibles' places on the device panel, the checked entries,
+    // the item index and the scene name. Problems of the scene's content are reported once.
+    void loadEyeSpySceneFile(const std::wstring& name, const std::wstring& file);
+    void onEyeSpySetPicked(vekEyeSpySet* set);
+    void sweepFoundItems();
+    void onSpecialItem2Found(bool announce);
+    void onHiddenItemFound(bool announce);
+    void scoreSpecialItem2(int x, int y);
+    void scoreHiddenItem(int x, int y);
+    void announceSpecialItem1();
+    // What both special items announce: the first find, all found, the unlimited modes unlocked.
+    void announceSpecialItem(bool& firstFind, int foundDialog);
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
 
@@ -465,6 +495,7 @@ private:
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();
+    void bindDevicePanel();
     void bindWidgets();
     void bindCommandTargets();
     void clearMainDocumentLinks();

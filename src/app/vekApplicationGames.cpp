@@ -2,8 +2,14 @@
 // unloading of the levels of the others, the skip and the pause.
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyImage.h"
+#include "vekEyeSpyPlaylist.h"
 #include "vekMainMenu.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
+#include "vekTreeChanges.h"
+#include "xuiContainer.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -11,17 +17,53 @@ namespace vek {
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
+    case kActivityEyeSpy: return eyeSpyArea;
     default: return nullptr;
     }
 }
 
-void vekApplication::enterGame(int) {}
+void vekApplication::enterGame(int id) {
+    if (id == kActivityEyeSpy) startEyeSpyScene();
+}
 
 void vekApplication::unloadGame(int id) {
     if (id == kActivityEyeSpy) unloadEyeSpyScene();
 }
 
-void vekApplication::unloadEyeSpyScene() {}
+namespace {
+
+// The loaded content node gives its place back to the bound one and goes.
+void restoreBound(vekGameContent& content) {
+    xuiNode* parent = content.loaded ? content.loaded->getParent() : nullptr;
+    if (parent && parent->isA(xuiKindContainer) && content.bound)
+        static_cast<xuiContainer*>(parent)->replaceChild(content.loaded, content.bound);
+    else
+        vekApplication::detachFromParent(content.loaded);
+    delete content.loaded;
+    content.loaded = nullptr;
+}
+
+}  // namespace
+
+void vekApplication::unloadEyeSpyScene() {
+    if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound || !sceneDocument) return;
+    // Moves asked for during the last pass land before the scene's nodes go.
+    vekTreeChanges::apply();
+    sweepFoundItems();
+    const std::vector<xuiNode*> children = eyeSpyArea->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->isA(vekKindEyeSpyImage) || (*it)->isA(vekKindInteractiveStartItem) || (*it)->isA(vekKindInteractiveEndItem))
+            static_cast<vekEyeSpyImage*>(*it)->returnToContainer();
+    delete sceneDocument;
+    sceneDocument = nullptr;
+    restoreBound(eyeSpyObjects);
+    restoreBound(eyeSpyPlaylist);
+    auto* bound = static_cast<vekEyeSpyPlaylist*>(eyeSpyPlaylist.bound);
+    eyeSpyArea->setFindList(bound);
+    bound->setArea(eyeSpyArea);
+    eyeSpyArea->findAnimationTemplates();
+    rootDocument.invalidateAll();
+}
 
 void vekApplication::enterMainMenu() {
     if (!mainMenu) return;
@@ -46,11 +88,21 @@ void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
 void vekApplication::skipPuzzle() {}
-void vekApplication::pauseActivity(bool) {}
+void vekApplication::pauseActivity(bool paused) {
+    if (activity == kActivityEyeSpy && eyeSpyArea) eyeSpyArea->setFrozen(paused);
+}
 void vekApplication::storeSpotDiffRound() {}
 void vekApplication::setFinaleClockLimit(float) {}
 void vekApplication::onGameScreenFadeDone(int) {}
-void vekApplication::onDeviceDelayDone() {}
-void vekApplication::slideDevicePanelDown() {}
+void vekApplication::onDeviceDelayDone() {
+    constexpr float kSlideSeconds = 0.25f;
+    if (devicePanel && devicePanel->isSlidDown()) devicePanel->slideUp(kSlideSeconds);
+}
+
+void vekApplication::slideDevicePanelDown() {
+    if (!devicePanel) return;
+    devicePanel->slideDown(0.0f, 0);
+    devicePanel->slideDown(0.0f, 1);
+}
 
 }  // namespace vek
