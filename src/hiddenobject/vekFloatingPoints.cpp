@@ -58,7 +58,11 @@ vekFloatingPoints::vekFloatingPoints(const vekFloatingPoints& other)
       shiftY(other.shiftY),
       lines(other.lines) {}
 
-vekFloatingPoints::~vekFloatingPoints() { vekTreeChanges::forget(this); }
+vekFloatingPoints::~vekFloatingPoints() {
+    vekTreeChanges::forget(this);
+    // A pop-up that goes with its document before its time is up is no longer live either.
+    if (active) --live();
+}
 
 bool vekFloatingPoints::isA(int kind) const { return answersKind(kind, vekKindFloatingPoints, {xuiKindControl}); }
 

@@ -34,7 +34,7 @@ public:
     void setFont(xuiFont* font);
     void suspend(bool freeze, bool renderOnly);
 
-    const xuiLabel& line(int index) const { return lines[clampIndex(index)]; }
+    xuiLabel& line(int index) { return lines[clampIndex(index)]; }
     float getLifetime() const { return lifetime; }
     int getLineCount() const { return lineCount; }
     bool isActive() const { return active; }
