@@ -352,6 +352,7 @@ public:
     void announceSpecialItem1();
     // What both special items announce: the first find, all found, the unlimited modes unlocked.
     void announceSpecialItem(bool& firstFind, int foundDialog);
+    void creditSpecialItem(int pickedSet, bool announce);
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
 

@@ -172,34 +172,33 @@ void vekApplication::sweepFoundItems() {
     }
 }
 
-void vekApplication::onSpecialItem1Found(xuiNode*, bool announce) {
-    if (!currentProfile || !devicePanel || !eyeSpyArea) return;
-    vekPlayerProfile& p = *currentProfile;
-    int maximum = p.itemMaximum[vekPlayerProfile::kSpecialItems1];
-    p.specialitem1 = std::min(p.specialitem1 + 1, maximum);
-    if (!eyeSpyArea->getSceneName().empty()) p.addPickedItem(vekPlayerProfile::kSpecialItems1, eyeSpyArea->getSceneName());
-    if (announce) {
-        devicePanel->playSpecialItem1Sound();
-        devicePanel->showSpecialItem1Icon(true);
-        if (xuiLabel* label = devicePanel->getLabel(kPdaSpecialItem1DataLabel))
-            label->setCaption(substituteNumbers(devicePanel->keptFormat(kPdaSpecialItem1DataLabel), {p.specialitem1, maximum}));
-        announceSpecialItem1();
-    }
-    updateRank();
-}
+void vekApplication::onSpecialItem1Found(xuiNode*, bool announce) { creditSpecialItem(vekPlayerProfile::kSpecialItems1, announce); }
 
-void vekApplication::onSpecialItem2Found(bool announce) {
+void vekApplication::onSpecialItem2Found(bool announce) { creditSpecialItem(vekPlayerProfile::kSpecialItems2, announce); }
+
+// A lock (set 0) or a key (set 1): counted, the scene remembered, and with an announcement the
+// panel's sound, icon and counter and the notices of the first find and of all found.
+void vekApplication::creditSpecialItem(int pickedSet, bool announce) {
     if (!currentProfile || !devicePanel || !eyeSpyArea) return;
     vekPlayerProfile& p = *currentProfile;
-    int maximum = p.itemMaximum[vekPlayerProfile::kSpecialItems2];
-    p.specialitem2 = std::min(p.specialitem2 + 1, maximum);
-    if (!eyeSpyArea->getSceneName().empty()) p.addPickedItem(vekPlayerProfile::kSpecialItems2, eyeSpyArea->getSceneName());
+    bool lock = pickedSet == vekPlayerProfile::kSpecialItems1;
+    int& count = lock ? p.specialitem1 : p.specialitem2;
+    int maximum = p.itemMaximum[pickedSet];
+    count = std::min(count + 1, maximum);
+    if (!eyeSpyArea->getSceneName().empty()) p.addPickedItem(pickedSet, eyeSpyArea->getSceneName());
     if (announce) {
-        devicePanel->playSound(vekPda::kSpecialItem2Sound);
-        devicePanel->showSpecialItem2Icon(true);
-        if (xuiLabel* label = devicePanel->getLabel(kPdaSpecialItem2DataLabel))
-            label->setCaption(substituteNumbers(devicePanel->keptFormat(kPdaSpecialItem2DataLabel), {p.specialitem2, maximum}));
-        announceSpecialItem2();
+        devicePanel->playSound(lock ? vekPda::kSpecialItem1Sound : vekPda::kSpecialItem2Sound);
+        if (lock)
+            devicePanel->showSpecialItem1Icon(true);
+        else
+            devicePanel->showSpecialItem2Icon(true);
+        int counter = lock ? kPdaSpecialItem1DataLabel : kPdaSpecialItem2DataLabel;
+        if (xuiLabel* label = devicePanel->getLabel(counter))
+            label->setCaption(substituteNumbers(devicePanel->keptFormat(counter), {count, maximum}));
+        if (lock)
+            announceSpecialItem1();
+        else
+            announceSpecialItem2();
     }
     updateRank();
 }

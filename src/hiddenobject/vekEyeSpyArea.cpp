@@ -50,23 +50,6 @@ constexpr TemplateName kTemplateNames[vekEyeSpyArea::kAnimationCount] = {
 
 xuiPoint centreOf(const xuiRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-bool addToParent(xuiNode* parent, xuiNode* child) {
-    if (parent && parent->isA(xuiKindContainer)) {
-        static_cast<xuiContainer*>(parent)->addChild(child);
-        return true;
-    }
-    if (parent && parent->isA(xuiKindGroup)) {
-        static_cast<xuiGroup*>(parent)->addChild(child);
-        return true;
-    }
-    return false;
-}
-
-void removeFromParent(xuiNode* child) {
-    xuiNode* parent = child->getParent();
-    if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(child);
-    else if (parent && parent->isA(xuiKindGroup)) static_cast<xuiGroup*>(parent)->removeChild(child);
-}
 
 bool hitsItem(vekEyeSpyImage* item, xuiPoint screen) { return item->hitTestInRect(item->absoluteBounds(), screen.x, screen.y); }
 
@@ -152,7 +135,7 @@ void vekEyeSpyArea::reset() {
     vekTreeChanges::apply();
     hintUsed = endPending = false;
     for (vekEyeSpyAnimation* running : animations) {
-        removeFromParent(running);
+        vekTreeChanges::removeFromParent(running);
         delete running;
     }
     animations.clear();
@@ -484,7 +467,7 @@ vekEyeSpyAnimation* vekEyeSpyArea::spawnAnimation(int which, xuiPoint screenTopL
     xuiPoint local = screenToParent(t, screenTopLeft);
     t->setPosition(local);
     auto* copy = new vekEyeSpyAnimation(*t);
-    if (!addToParent(t->getParent(), copy)) {
+    if (!vekTreeChanges::addToParent(t->getParent(), copy)) {
         delete copy;
         return nullptr;
     }
@@ -527,7 +510,7 @@ void vekEyeSpyArea::removeFinishedAnimations() {
         }
         it = animations.erase(it);
         vekTreeChanges::defer(done, [done] {
-            removeFromParent(done);
+            vekTreeChanges::removeFromParent(done);
             delete done;
         });
     }

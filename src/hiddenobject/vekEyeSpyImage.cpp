@@ -51,7 +51,7 @@ bool vekEyeSpyImage::liftInto(vekEyeSpyArea* area) {
     savedX = inArea.x;
     savedY = inArea.y;
     vekTreeChanges::defer(this, [this, area, inArea] {
-        if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(this);
+        vekTreeChanges::removeFromParent(this);
         area->addChild(this);
         setPosition(inArea.x, inArea.y);
         invalidate();
@@ -83,7 +83,7 @@ void vekEyeSpyImage::returnToContainer() {
     xuiContainer* home = homeContainer;
     if (!home) return;
     homeContainer = nullptr;
-    if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(this);
+    vekTreeChanges::removeFromParent(this);
     home->addChild(this);
     setPosition(homePosition);
 }

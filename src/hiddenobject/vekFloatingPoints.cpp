@@ -19,23 +19,6 @@ int& live() {
 
 constexpr int kRepaintSlack = 10;
 
-bool addToParent(xuiNode* parent, xuiNode* child) {
-    if (parent && parent->isA(xuiKindContainer)) {
-        static_cast<xuiContainer*>(parent)->addChild(child);
-        return true;
-    }
-    if (parent && parent->isA(xuiKindGroup)) {
-        static_cast<xuiGroup*>(parent)->addChild(child);
-        return true;
-    }
-    return false;
-}
-
-void removeFromParent(xuiNode* child) {
-    xuiNode* parent = child->getParent();
-    if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(child);
-    else if (parent && parent->isA(xuiKindGroup)) static_cast<xuiGroup*>(parent)->removeChild(child);
-}
 
 }  // namespace
 
@@ -80,7 +63,7 @@ void vekFloatingPoints::setFont(xuiFont* font) {
 
 vekFloatingPoints* vekFloatingPoints::spawn(float seconds, int count) {
     auto* copy = new vekFloatingPoints(*this);
-    if (!addToParent(parent, copy)) {
+    if (!vekTreeChanges::addToParent(parent, copy)) {
         delete copy;
         return nullptr;
     }
@@ -176,7 +159,7 @@ void vekFloatingPoints::expire() {
     invalidate();
     changeFlags(xuiFlagUpdate | xuiFlagRender, false);
     vekTreeChanges::defer(this, [this] {
-        removeFromParent(this);
+        vekTreeChanges::removeFromParent(this);
         delete this;
     });
 }

@@ -146,7 +146,7 @@ void vekInteractiveStartItem::flyHome(float dt) {
     vekTreeChanges::defer(this, [this] {
         xuiContainer* home = homeContainer;
         if (!home) return;
-        if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(this);
+        vekTreeChanges::removeFromParent(this);
         home->insertChild(this, std::max(homeIndex, 0));
         setPosition(homePosition);
         homeContainer = nullptr;

@@ -103,6 +103,15 @@ void vekScore::showPopup(const std::vector<Popup>& popupLines, float seconds) {
 
 // ---- The speed rules ----
 
+// The award, the speed-bonus text and the bonus, with the bonus sound.
+void vekScore::showSpeedBonus(int x, int y, int base, int bonus, int thirdLineHeight) {
+    showPopup({{x, y, plus(base)},
+               {x + 10, y + 25, speedBonusText, kLineWidth, kTallLine},
+               {x + 20, y + 50, L"++ " + vekApplication::formatNumber(bonus), kLineWidth, thirdLineHeight}},
+              kPopupSeconds);
+    playSound(kBonusSound);
+}
+
 void vekScore::speedRuleA(int x, int y, int base, int& bonus, int incr, int max, int min, int slot,
                           bool hiddenObject, int thirdLineHeight) {
     uint32_t tick = now();
@@ -111,11 +120,7 @@ void vekScore::speedRuleA(int x, int y, int base, int& bonus, int incr, int max,
     if (hiddenObject) quick = quick && application && !application->options.unlimitedHints;
     if (quick) {
         total += bonus;
-        showPopup({{x, y, plus(base)},
-                   {x + 10, y + 25, speedBonusText, kLineWidth, kTallLine},
-                   {x + 20, y + 50, L"++ " + vekApplication::formatNumber(bonus), kLineWidth, thirdLineHeight}},
-                  kPopupSeconds);
-        playSound(kBonusSound);
+        showSpeedBonus(x, y, base, bonus, thirdLineHeight);
         bonus = std::min(bonus + incr, max);
     } else {
         showPopup({{x, y, plus(base)}}, kPopupSeconds);
@@ -129,11 +134,7 @@ void vekScore::speedRuleB(int x, int y, int base, int speedBonus, int slot, int 
     total += base;
     if (tick - lastTick[slot] <= kSpeedWindowMs) {
         total += speedBonus;
-        showPopup({{x, y, plus(base)},
-                   {x + 10, y + 25, speedBonusText, kLineWidth, kTallLine},
-                   {x + 20, y + 50, L"++ " + vekApplication::formatNumber(speedBonus), kLineWidth, thirdLineHeight}},
-                  kPopupSeconds);
-        playSound(kBonusSound);
+        showSpeedBonus(x, y, base, speedBonus, thirdLineHeight);
     } else {
         showPopup({{x, y, plus(base)}}, kPopupSeconds);
     }

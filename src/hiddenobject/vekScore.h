@@ -106,6 +106,7 @@ private:
     void speedRuleA(int x, int y, int base, int& bonus, int incr, int max, int min, int slot, bool hiddenObject,
                     int thirdLineHeight);
     void speedRuleB(int x, int y, int base, int speedBonus, int slot, int thirdLineHeight);
+    void showSpeedBonus(int x, int y, int base, int bonus, int thirdLineHeight);
     void applyPenalty(int value, int place);
     void showPopup(const std::vector<Popup>& popupLines, float seconds);
     void playSound(int index);

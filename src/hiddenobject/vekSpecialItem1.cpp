@@ -78,7 +78,7 @@ void vekSpecialItem1::startFound() {
         homeIndex = homeContainer->indexOfChild(this);
         vekEyeSpyArea* into = area;
         vekTreeChanges::defer(this, [this, into, inArea] {
-            if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(this);
+            vekTreeChanges::removeFromParent(this);
             into->addChild(this);
             setPosition(inArea.x, inArea.y);
         });

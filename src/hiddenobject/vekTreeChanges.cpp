@@ -4,6 +4,9 @@
 #include <deque>
 #include <utility>
 
+#include "xuiContainer.h"
+#include "xuiGroup.h"
+
 namespace vek {
 
 namespace {
@@ -41,5 +44,25 @@ void vekTreeChanges::forget(xuiNode* subject) {
 }
 
 bool vekTreeChanges::pending() { return !queue().empty(); }
+
+bool vekTreeChanges::addToParent(xuiNode* parent, xuiNode* child) {
+    if (parent && parent->isA(xuiKindContainer)) {
+        static_cast<xuiContainer*>(parent)->addChild(child);
+        return true;
+    }
+    if (parent && parent->isA(xuiKindGroup)) {
+        static_cast<xuiGroup*>(parent)->addChild(child);
+        return true;
+    }
+    return false;
+}
+
+void vekTreeChanges::removeFromParent(xuiNode* child) {
+    xuiNode* parent = child ? child->getParent() : nullptr;
+    if (parent && parent->isA(xuiKindContainer))
+        static_cast<xuiContainer*>(parent)->removeChild(child);
+    else if (parent && parent->isA(xuiKindGroup))
+        static_cast<xuiGroup*>(parent)->removeChild(child);
+}
 
 }  // namespace vek

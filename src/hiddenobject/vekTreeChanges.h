@@ -19,6 +19,10 @@ public:
     // Drops the changes of a subject that is being destroyed.
     static void forget(xuiNode* subject);
     static bool pending();
+
+    // The child goes into a container or a group; false (and nothing taken) for anything else.
+    static bool addToParent(xuiNode* parent, xuiNode* child);
+    static void removeFromParent(xuiNode* child);
 };
 
 }  // namespace vek
