@@ -35,6 +35,7 @@ class vekEditBox;
 class vekEyeSpyArea;
 class vekEyeSpyObjects;
 class vekEyeSpyPlaylist;
+class vekEyeSpySet;
 class vekFinalJigSawGame;
 class vekFinalPuzzle;
 class vekFinalSilhouettePuzzle;
@@ -231,6 +232,18 @@ public:
     void stopTimeWarningSound();
     void revealLevelSummary();
 
+    // ---- In-game event dialogs and the scene's how-to-play (vekApplicationEvents.cpp) ----
+    void onTimeOver();
+    void onTimeWarning(int stage);
+    void showEyeSpyHintTutorial();
+    void showFindHiddenSpecialItemsDialog();
+    void showHiddenItemFoundDialog();
+    void showAllHiddenItemsFoundDialog();
+    void showEyeSpyHowToPlay();
+    // The first random clicking of a player shows a warning and answers false; afterwards (or
+    // without a player) it answers true and the penalty is charged.
+    bool showRandomClickingWarning();
+
     // ---- Commands (vekApplicationCommands.cpp) ----
     bool dispatchInstructionsCommand(const std::wstring& id);
     bool dispatchHelpCommand(const std::wstring& id);
@@ -279,6 +292,8 @@ public:
     void resetHintRecharge();
 
     // ---- Interface state (vekApplicationInterface.cpp) ----
+    // The device panel's buttons get back the states they had before a pause switched them off.
+    void restorePdaButtons();
     void enableActivity(bool enable);
     // The main menu's pictures and buttons for the current profile.
     void refreshMainMenuForProfile();
@@ -300,6 +315,8 @@ public:
     bool areMiniGameDoorsOpen() const;
     void resumeMatchThree();
     void showMatchThreeHelp(bool show, int step, int x, int y);
+    // The match-three help's labels and button, placed from where the document put them.
+    std::map<xuiNode*, xuiPoint> matchThreeHelpPlaces;
 
     // ---- Entering and leaving games (vekApplicationGames.cpp) ----
     static constexpr float kDoorsSeconds = 5.0f;
@@ -349,6 +366,20 @@ public:
 
     // ---- Level flow (vekApplicationLevels.cpp) ----
     void startAdventure();
+    // Loads a scene document and puts its items and find list in place of the empty ones:
+    // the scene's strings, the collectibles' places on the device panel, the checked entries,
+    // the item index and the scene name. Problems of the scene's content are reported once.
+    void loadEyeSpySceneFile(const std::wstring& name, const std::wstring& file);
+    void onEyeSpySetPicked(vekEyeSpySet* set);
+    void sweepFoundItems();
+    void onSpecialItem2Found(bool announce);
+    void onHiddenItemFound(bool announce);
+    void scoreSpecialItem2(int x, int y);
+    void scoreHiddenItem(int x, int y);
+    void announceSpecialItem1();
+    // What both special items announce: the first find, all found, the unlimited modes unlocked.
+    void announceSpecialItem(bool& firstFind, int foundDialog);
+    void creditSpecialItem(int pickedSet, bool announce);
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
 
@@ -492,6 +523,7 @@ private:
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();
+    void bindDevicePanel();
     void bindWidgets();
     void bindMiniGameFrame();
     void bindCommandTargets();

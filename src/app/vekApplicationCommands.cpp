@@ -7,6 +7,7 @@
 #include "vekApplication.h"
 #include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
 #include "xuiCheckbox.h"
 #include "xuiFrame.h"
 
@@ -28,6 +29,12 @@ struct Command {
 // Closes the dialog at once and lets the game take input again: the common end of a notice.
 void dismiss(vekApplication& app, int dialogId) {
     app.closeDialog(dialogId, kShortClose);
+    app.enableActivity(true);
+}
+
+// Closes the dialog with no transition and lets the game take input again.
+void closeAtOnce(vekApplication& app, int dialogId) {
+    app.closeDialog(dialogId, kAtOnce);
     app.enableActivity(true);
 }
 
@@ -58,12 +65,18 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgMainOptions, kShortClose);
          a.restoreStoredVolumes();
      }},
-    {L"skipPuzzleNoBtn",
+    {L"pdaMapBtn",
      [](vekApplication& a) {
-         a.closeDialog(kDlgSkipPuzzle, kAtOnce);
-         a.enableActivity(true);
+         if (a.activity == kActivityEyeSpy) a.sweepFoundItems();
+         a.setScreen(kScreenMap, true);
      }},
+    {L"skipPuzzleNoBtn", [](vekApplication& a) { closeAtOnce(a, kDlgSkipPuzzle); }},
     {L"spotDiffGameDoneOkBtn", [](vekApplication& a) { a.closeDialog(kDlgSpotDiffGameDone, kAtOnce); }},
+    {L"timeWarningOkBtn",
+     [](vekApplication& a) {
+         dismiss(a, kDlgTimeWarning);
+         if (a.devicePanel) a.devicePanel->pauseClock(false);
+     }},
     {L"eyeSpyHintOkBtn", [](vekApplication& a) { dismiss(a, kDlgEyeSpyHint); }},
     {L"findHiddenSpecialItemsOkBtn", [](vekApplication& a) { dismiss(a, kDlgFindHiddenSpecialItems); }},
     {L"foundSpecialItem1OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem1Found); }},
@@ -72,6 +85,28 @@ const Command kMenuCommands[] = {
     {L"unlimitedModesUnlockedOkBtn", [](vekApplication& a) { dismiss(a, kDlgUnlimitedModesUnlocked); }},
     {L"allSpecialItemsFoundOkBtn", [](vekApplication& a) { dismiss(a, kDlgAllSpecialItemsFound); }},
     {L"randomClickingOkBtn", [](vekApplication& a) { dismiss(a, kDlgRandomClicking); }},
+    {L"allObjectsPickedOkBtn",
+     [](vekApplication& a) {
+         a.refreshObjectsDone();
+         closeAtOnce(a, kDlgAllObjectsPicked);
+         a.setScreen(kScreenMap, true);
+     }},
+    {L"itemsPickedSolvePuzzleBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgItemsPickedSolvePuzzle);
+         a.onSceneFinished();
+     }},
+    {L"itemsPickedSolveContinueBtn",
+     [](vekApplication& a) {
+         a.refreshObjectsDone();
+         closeAtOnce(a, kDlgItemsPickedSolvePuzzle);
+     }},
+    {L"allObjectsPickedUnlimitedOkBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgAllObjectsPickedUnlimited);
+         a.onSceneFinished();
+     }},
+    {L"pdaSolveBtn", [](vekApplication& a) { a.onSceneFinished(); }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -136,6 +171,14 @@ const Command kMenuCommands[] = {
 
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
+    {L"howToPlayISpyOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgHowToPlayISpy, kShortClose);
+         if (!a.devicePanel) return;
+         a.devicePanel->pauseClock(false);
+         a.devicePanel->enableButton(kPdaHintButton, true);
+     }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"finishUnlimitedMainMenuBtn",
      [](vekApplication& a) {

@@ -2,13 +2,23 @@
 // document's screen objects to the application's fields.
 #include "ArgumentNullException.h"
 #include "Exception.h"
+#include "os.h"
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekClock.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyPlaylist.h"
+#include "vekHint.h"
 #include "vekImage.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekPauseButton.h"
+#include "vekPda.h"
 #include "vekQuitButton.h"
+#include "vekScore.h"
+#include "vekUnpauseHotSpot.h"
+#include "vekWinContainer.h"
 #include "vekXMLExtension.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
@@ -135,6 +145,55 @@ void vekApplication::bindWidgets() {
     std::vector<xuiNode*> quitButtons;
     findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
     for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);
+    bindDevicePanel();
+}
+
+// The panel's parts are tested for their kinds when the panel is read; a part that is missing
+// or of another kind stays off.
+void vekApplication::bindDevicePanel() {
+    devicePanel = static_cast<vekPda*>(findNodeByKind(vekKindPda, mainDocument));
+    if (devicePanel) {
+        devicePanel->setApplication(this);
+        devicePanel->setRelaxedMode(options.relaxedMode);
+        devicePanel->keepLabelFormats();
+        labelFormatsKept = true;
+        scoreKeeper = devicePanel->getScoreKeeper();
+        if (scoreKeeper) scoreKeeper->setApplication(this);
+        if (vekClock* clock = devicePanel->getClock()) clock->setApplication(this);
+        devicePanel->placePenaltyPopups();
+    }
+    winContainer = static_cast<vekWinContainer*>(findNodeByIdAndKind(L"wincontainer", vekKindWinContainer, mainDocument));
+    winContainer2 = static_cast<vekWinContainer*>(findNodeByIdAndKind(L"wincontainer2", vekKindWinContainer, mainDocument));
+    for (vekWinContainer* panel : {winContainer, winContainer2})
+        if (panel) panel->setPanel(devicePanel);
+}
+
+void vekApplication::bindGameViews() {
+    eyeSpyObjects.bound = findNodeByKind(vekKindEyeSpyObjects, mainDocument);
+    eyeSpyPlaylist.bound = findNodeByKind(vekKindEyeSpyPlaylist, mainDocument);
+    eyeSpyArea = static_cast<vekEyeSpyArea*>(findNodeByKind(vekKindEyeSpyArea, mainDocument));
+    if (eyeSpyArea) {
+        eyeSpyArea->setFindList(static_cast<vekEyeSpyPlaylist*>(eyeSpyPlaylist.bound));
+        eyeSpyArea->findAnimationTemplates();
+        eyeSpyArea->setApplication(this);
+    }
+    pauseButton = static_cast<vekPauseButton*>(findNodeByKind(vekKindPauseButton, mainDocument));
+    if (pauseButton) pauseButton->setApplication(this);
+    unpauseHotSpot = static_cast<vekUnpauseHotSpot*>(findNodeByKind(vekKindUnpauseHotSpot, mainDocument));
+    if (unpauseHotSpot) unpauseHotSpot->setApplication(this);
+    hintButton = static_cast<vekHint*>(findNodeByIdAndKind(L"hintbutton", vekKindHint, mainDocument));
+    if (hintButton) hintButton->setApplication(this);
+    if (eyeSpyArea) eyeSpyArea->setHintButton(hintButton);
+    if (auto* clock = static_cast<vekClock*>(findNodeByKind(vekKindClock, mainDocument))) clock->setApplication(this);
+}
+
+void vekApplication::loadScoringTable() {
+    if (!scoreKeeper) return;
+    std::vector<std::wstring> problems = scoreKeeper->loadScoring(kScoringFile);
+    if (problems.empty()) return;
+    std::wstring text = std::wstring(kScoringFile) + L":";
+    for (const std::wstring& problem : problems) text += L"\n" + problem;
+    os::showMessageBox(L"Vellmarsh", text);
 }
 
 void vekApplication::bindMiniGameFrame() {
@@ -149,6 +208,8 @@ void vekApplication::bindCommandTargets() {
 
 void vekApplication::unloadMainDocument() {
     if (!mainDocument) return;
+    // A loaded scene stands in the main document in place of its empty containers.
+    unloadEyeSpyScene();
     screenFade.restoreView();
     dialogFade.restoreView();
     rootDocument.removeChild(mainDocument);

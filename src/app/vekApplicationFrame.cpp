@@ -3,7 +3,15 @@
 
 #include "gf.h"
 #include "vekApplication.h"
+#include "vekClock.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyPlaylist.h"
+#include "vekFloatingPoints.h"
 #include "vekNodeKind.h"
+#include "vekPauseButton.h"
+#include "vekPda.h"
+#include "vekPickingTraversal.h"
+#include "vekTreeChanges.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -13,7 +21,6 @@
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiMusicPlayer.h"
-#include "xuiPickingTraversal.h"
 #include "xuiRenderContext.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTextAnchor.h"
@@ -45,6 +52,7 @@ void vekApplication::runFrame(float seconds) {
     updateFinalPuzzleCursor();
     xuiUpdateTraversal(frameTime).traverse(&rootDocument);
     if (updateHook) updateHook(hookOwner, updateHookData, frameTime);
+    vekTreeChanges::apply();
     xuiInvalidateTraversal().traverse(&rootDocument);
 
     xuiRenderContext context(screenTexture);
@@ -85,7 +93,7 @@ void vekApplication::updateCursorAt(int x, int y) {
 
 // Asks the node under the point for the cursor; a use node is asked for what it shows.
 bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
-    xuiControl* picked = xuiPickingTraversal().pickAt(root, x, y, -1);
+    xuiControl* picked = vekPickingTraversal().pickAt(root, x, y, -1);
     if (!picked) return false;
     if (picked->isA(xuiKindUse)) {
         xuiControl* used = static_cast<xuiUse*>(picked)->getUsed();
@@ -104,7 +112,14 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
 
 void vekApplication::updateFinalPuzzleCursor() {}
 
-void vekApplication::suspendFloatingPoints(bool, bool) {}
+void vekApplication::suspendFloatingPoints(bool suspend, bool hide) {
+    if (!mainDocument) return;
+    for (xuiNode* child : mainDocument->getChildren()) {
+        if (!child->isA(xuiKindGroup)) continue;
+        for (xuiNode* popup : static_cast<xuiGroup*>(child)->getChildren())
+            if (popup->isA(vekKindFloatingPoints)) static_cast<vekFloatingPoints*>(popup)->suspend(suspend, hide);
+    }
+}
 
 // ---- Input ----
 
@@ -118,6 +133,7 @@ void vekApplication::routeInput(const xuiEvent& event) {
     }
     if (transitionRunning) return;
     xuiEventTraversal(event).traverse(&rootDocument);
+    vekTreeChanges::apply();
 }
 
 // ---- Window activation ----
@@ -130,7 +146,10 @@ void vekApplication::deactivate() {
         return;
     }
     if (dialogState != 0) return;
-    if (!pausedByDeactivation) suspendFloatingPoints(true, true);
+    if (!pausedByDeactivation) {
+        suspendFloatingPoints(true, true);
+        enablePdaButtons(false, true, true);
+    }
     switch (activity) {
     case kActivityNone:
     case kActivityNoGame11:
@@ -140,10 +159,22 @@ void vekApplication::deactivate() {
     case kActivityMainMenu:
         pausedByDeactivation = true;
         return;
-    default:
+    case kActivityMap:
         pausedByDeactivation = true;
         enableNode(activityView(activity), false);
-        if (activity == kActivityMap) onMapPauseChanged(true);
+        onMapPauseChanged(true);
+        return;
+    case kActivityEyeSpy:
+        pausedByDeactivation = true;
+        if (devicePanel) devicePanel->pauseClock(true);
+        if (eyeSpyArea && eyeSpyArea->getFindList()) eyeSpyArea->getFindList()->setHidden(true);
+        enableNode(eyeSpyArea, false);
+        stopTimeWarningSound();
+        return;
+    default:
+        pausedByDeactivation = true;
+        if (devicePanel) devicePanel->pauseClock(true);
+        enableNode(activityView(activity), false);
         return;
     }
 }
@@ -157,6 +188,8 @@ void vekApplication::activate() {
     if (!pausedByDeactivation) return;
     pausedByDeactivation = false;
     suspendFloatingPoints(false, true);
+    restorePdaButtons();
+    if (pauseButton) showNode(pauseButton->getOverlay(), false);
     switch (activity) {
     case kActivityMap:
         enableNode(activityView(activity), true);
@@ -165,10 +198,17 @@ void vekApplication::activate() {
     case kActivityMissionSummary:
         enableNode(missionSummary, true);
         break;
+    case kActivityEyeSpy:
+        if (eyeSpyArea && eyeSpyArea->getFindList()) eyeSpyArea->getFindList()->setHidden(false);
+        enableNode(eyeSpyArea, true);
+        if (devicePanel) devicePanel->pauseClock(false);
+        break;
     default:
-        if (activity >= kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
-            activity != kActivityNoGame16)
+        if (activity > kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
+            activity != kActivityNoGame16) {
             enableNode(activityView(activity), true);
+            if (devicePanel) devicePanel->pauseClock(false);
+        }
         break;
     }
 }

@@ -4,10 +4,17 @@
 #include "gf.h"
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyImage.h"
+#include "vekEyeSpyPlaylist.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
+#include "vekPda.h"
+#include "vekUnpauseHotSpot.h"
 #include "vekNodeKind.h"
+#include "vekTreeChanges.h"
+#include "xuiContainer.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -16,11 +23,14 @@ xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
     case kActivityMissionSummary: return missionSummary;
+    case kActivityEyeSpy: return eyeSpyArea;
     default: return nullptr;
     }
 }
 
-void vekApplication::enterGame(int) {}
+void vekApplication::enterGame(int id) {
+    if (id == kActivityEyeSpy) startEyeSpyScene();
+}
 
 void vekApplication::enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup) {
     seedRandom(gfSDLGetTicks());
@@ -48,7 +58,40 @@ void vekApplication::unloadGame(int id) {
     if (id == kActivityEyeSpy) unloadEyeSpyScene();
 }
 
-void vekApplication::unloadEyeSpyScene() {}
+namespace {
+
+// The loaded content node gives its place back to the bound one and goes.
+void restoreBound(vekGameContent& content) {
+    xuiNode* parent = content.loaded ? content.loaded->getParent() : nullptr;
+    if (parent && parent->isA(xuiKindContainer) && content.bound)
+        static_cast<xuiContainer*>(parent)->replaceChild(content.loaded, content.bound);
+    else
+        vekApplication::detachFromParent(content.loaded);
+    delete content.loaded;
+    content.loaded = nullptr;
+}
+
+}  // namespace
+
+void vekApplication::unloadEyeSpyScene() {
+    if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound || !sceneDocument) return;
+    // Moves asked for during the last pass land before the scene's nodes go.
+    vekTreeChanges::apply();
+    sweepFoundItems();
+    const std::vector<xuiNode*> children = eyeSpyArea->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->isA(vekKindEyeSpyImage) || (*it)->isA(vekKindInteractiveStartItem) || (*it)->isA(vekKindInteractiveEndItem))
+            static_cast<vekEyeSpyImage*>(*it)->returnToContainer();
+    delete sceneDocument;
+    sceneDocument = nullptr;
+    restoreBound(eyeSpyObjects);
+    restoreBound(eyeSpyPlaylist);
+    auto* bound = static_cast<vekEyeSpyPlaylist*>(eyeSpyPlaylist.bound);
+    eyeSpyArea->setFindList(bound);
+    bound->setArea(eyeSpyArea);
+    eyeSpyArea->findAnimationTemplates();
+    rootDocument.invalidateAll();
+}
 
 void vekApplication::enterMainMenu() {
     if (!mainMenu) return;
@@ -73,13 +116,32 @@ void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
 void vekApplication::skipPuzzle() {}
-void vekApplication::pauseActivity(bool) {}
+void vekApplication::pauseActivity(bool paused) {
+    if (activity == kActivityEyeSpy && eyeSpyArea) eyeSpyArea->setFrozen(paused);
+}
 void vekApplication::storeSpotDiffRound() {}
 void vekApplication::setFinaleClockLimit(float) {}
 void vekApplication::onGameScreenFadeDone(int) {}
-void vekApplication::onDeviceDelayDone() {}
-void vekApplication::slideDevicePanelDown() {}
-void vekApplication::preparePanelForMiniGame(int, bool) {}
-void vekApplication::pointUnpauseAt(xuiNode*) {}
+void vekApplication::onDeviceDelayDone() {
+    constexpr float kSlideSeconds = 0.25f;
+    if (devicePanel && devicePanel->isSlidDown()) devicePanel->slideUp(kSlideSeconds);
+}
+
+void vekApplication::slideDevicePanelDown() {
+    if (!devicePanel) return;
+    devicePanel->slideDown(0.0f, 0);
+    devicePanel->slideDown(0.0f, 1);
+}
+void vekApplication::pointUnpauseAt(xuiNode* view) {
+    if (unpauseHotSpot) unpauseHotSpot->setUnderlay(view);
+}
+
+void vekApplication::preparePanelForMiniGame(int panelText, bool clockPaused) {
+    if (!devicePanel) return;
+    if (devicePanel->getClock()) devicePanel->setRelaxedMode(devicePanel->isRelaxed());
+    devicePanel->pauseClock(clockPaused);
+    devicePanel->showText(panelText);
+    devicePanel->slideDown(0.0f, 0);
+}
 
 }  // namespace vek

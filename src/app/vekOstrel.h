@@ -10,7 +10,14 @@ class vekOstrel : public vekApplication {
 public:
     ~vekOstrel() override;
 
+    void onAllObjectsPicked() override;
+    void announceSpecialItem2() override;
+    void onObjectFound(xuiNode* item) override;
+    void startEyeSpyScene() override;
     void bindDialogs() override;
+
+private:
+    void showSceneDevicePanel(bool unlimited);
 };
 
 }  // namespace vek

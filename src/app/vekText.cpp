@@ -30,10 +30,11 @@ Slot slotAt(const std::wstring& text, size_t at) {
     return slot;
 }
 
+// Fills the first slots, up to slots of them, with fill(slot, index).
 template <typename Fill>
-std::wstring substitute(const std::wstring& format, Fill fill) {
+std::wstring substitute(const std::wstring& format, Fill fill, size_t slots = 1) {
     std::wstring out;
-    bool filled = false;
+    size_t filled = 0;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != L'%') {
             out += format[i];
@@ -45,33 +46,41 @@ std::wstring substitute(const std::wstring& format, Fill fill) {
             continue;
         }
         Slot slot = slotAt(format, i);
-        if (slot.length == 0 || filled) {
+        if (slot.length == 0 || filled == slots) {
             out += format[i];
             continue;
         }
-        out += fill(slot);
-        filled = true;
+        out += fill(slot, filled);
+        ++filled;
         i += slot.length - 1;
     }
     return out;
 }
 
+std::wstring numberInSlot(const Slot& slot, long value) {
+    std::wstring digits = std::to_wstring(value < 0 ? -value : value);
+    size_t width = static_cast<size_t>(slot.width) - (value < 0 ? 1 : 0);
+    if (slot.zeroPad && slot.width > 0 && digits.size() < width) digits.insert(0, width - digits.size(), L'0');
+    std::wstring text = (value < 0 ? L"-" : L"") + digits;
+    if (!slot.zeroPad && text.size() < static_cast<size_t>(slot.width))
+        text.insert(0, static_cast<size_t>(slot.width) - text.size(), L' ');
+    return text;
+}
+
 }  // namespace
 
 std::wstring substituteText(const std::wstring& format, const std::wstring& value) {
-    return substitute(format, [&](const Slot&) { return value; });
+    return substitute(format, [&](const Slot&, size_t) { return value; });
 }
 
 std::wstring substituteNumber(const std::wstring& format, long value) {
-    return substitute(format, [&](const Slot& slot) {
-        std::wstring digits = std::to_wstring(value < 0 ? -value : value);
-        size_t width = static_cast<size_t>(slot.width) - (value < 0 ? 1 : 0);
-        if (slot.zeroPad && slot.width > 0 && digits.size() < width) digits.insert(0, width - digits.size(), L'0');
-        std::wstring text = (value < 0 ? L"-" : L"") + digits;
-        if (!slot.zeroPad && text.size() < static_cast<size_t>(slot.width))
-            text.insert(0, static_cast<size_t>(slot.width) - text.size(), L' ');
-        return text;
-    });
+    return substitute(format, [&](const Slot& slot, size_t) { return numberInSlot(slot, value); });
+}
+
+std::wstring substituteNumbers(const std::wstring& format, std::initializer_list<long> values) {
+    const long* first = values.begin();
+    return substitute(format, [&](const Slot& slot, size_t index) { return numberInSlot(slot, first[index]); },
+                      values.size());
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 // and every other "%" sequence stays as written.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace vek {
@@ -12,5 +13,7 @@ namespace vek {
 std::wstring substituteText(const std::wstring& format, const std::wstring& value);
 // The same with a number; a width with a "0" flag pads it with zeros.
 std::wstring substituteNumber(const std::wstring& format, long value);
+// The values into the first slots in order ("%d of %d").
+std::wstring substituteNumbers(const std::wstring& format, std::initializer_list<long> values);
 
 }  // namespace vek

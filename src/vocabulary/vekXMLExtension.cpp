@@ -5,17 +5,36 @@
 #include <limits>
 
 #include "vekAllButton.h"
+#include "vekClock.h"
+#include "vekCluesFoundContainer.h"
 #include "vekDialogImage.h"
+#include "vekEyeSpyAnimation.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyImage.h"
+#include "vekEyeSpyObjects.h"
+#include "vekEyeSpyPlaylist.h"
+#include "vekEyeSpySet.h"
+#include "vekFloatingPoints.h"
+#include "vekHiddenItem.h"
+#include "vekHint.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
+#include "vekInteractiveEndItem.h"
+#include "vekInteractiveSet.h"
+#include "vekInteractiveStartItem.h"
 #include "vekLeaveDialog.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
+#include "vekPda.h"
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
+#include "vekScore.h"
 #include "vekSlider.h"
+#include "vekSpecialItem2.h"
+#include "vekUnpauseHotSpot.h"
+#include "vekWinContainer.h"
 #include "vekXMLReaders.h"
 #include "xuiContainer.h"
 #include "xuiXMLNodeCache.h"
@@ -37,16 +56,36 @@ xuiNode* make() {
 // The game's elements, in the order their names are compared.
 constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
+    {L"clock", make<vekClock>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"eyespyanimation", make<vekEyeSpyAnimation>},
+    {L"eyespyarea", make<vekEyeSpyArea>},
+    {L"eyespyimage", make<vekEyeSpyImage>},
+    {L"eyespyset", make<vekEyeSpySet>},
+    {L"interactiveset", make<vekInteractiveSet>},
+    {L"interactivestart", make<vekInteractiveStartItem>},
+    {L"interactiveend", make<vekInteractiveEndItem>},
+    {L"eyespyobjects", make<vekEyeSpyObjects>},
+    {L"eyespyplaylist", make<vekEyeSpyPlaylist>},
+    {L"floatingpoints", make<vekFloatingPoints>},
     {L"imagefader", make<vekImageFader>},
+    {L"lock", make<vekSpecialItem1>},
+    {L"key", make<vekSpecialItem2>},
+    {L"handcuffs", make<vekHiddenItem>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
     {L"pausebutton", make<vekPauseButton>},
+    {L"pda", make<vekPda>},
     {L"quitbutton", make<vekQuitButton>},
     {L"radiobutton", make<vekRadioButton>},
+    {L"score", make<vekScore>},
     {L"slider", make<vekSlider>},
+    {L"unpausehotspot", make<vekUnpauseHotSpot>},
+    {L"wincontainer", make<vekWinContainer>},
+    {L"cluesfoundcontainer", make<vekCluesFoundContainer>},
     {L"haimage", make<vekImage>},
+    {L"hahint", make<vekHint>},
     {L"minigamedoors", make<vekMiniGameDoors>},
 };
 
@@ -62,15 +101,35 @@ struct Reader {
 // is tried afterwards. Plain containers come last.
 constexpr Reader kReaders[] = {
     {vekKindAllButton, readAllButton, kSecondPass},
+    {vekKindClock, readClock, kSecondPass},
     {vekKindDialogImage, readDialogImage, kSecondPass},
+    {vekKindEyeSpyAnimation, nullptr, kSecondPass},
+    {vekKindEyeSpyArea, readEyeSpyArea, kSecondPass},
+    {vekKindEyeSpyImage, readEyeSpyImage, kFirstPass},
+    {vekKindEyeSpySet, readEyeSpySet, kFirstPass},
+    {vekKindInteractiveSet, readInteractiveSet, kFirstPass},
+    {vekKindInteractiveStartItem, readInteractiveStart, kSecondPass},
+    {vekKindInteractiveEndItem, readInteractiveEnd, kSecondPass},
+    {vekKindEyeSpyObjects, nullptr, kSecondPass},
+    {vekKindEyeSpyPlaylist, readEyeSpyPlaylist, kSecondPass},
+    {vekKindFloatingPoints, readFloatingPoints, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
+    {vekKindSpecialItem1, readSpecialItem, kSecondPass},
+    {vekKindSpecialItem2, readSpecialItem, kSecondPass},
+    {vekKindHiddenItem, readSpecialItem, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},
+    {vekKindPda, readPda, kSecondPass},
     {vekKindQuitButton, nullptr, kSecondPass},
     {vekKindRadioButton, readRadioButton, kSecondPass},
+    {vekKindScore, readScore, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
+    {vekKindUnpauseHotSpot, readUnpauseHotSpot, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindHint, readHint, kSecondPass},
+    {vekKindWinContainer, readWinContainer, kSecondPass},
+    {vekKindCluesFoundContainer, readCluesFoundContainer, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };

@@ -2,6 +2,9 @@
 // Each reads the attributes of one node whose kind test chose it.
 #pragma once
 
+#include <string_view>
+
+#include "vekXMLExtension.h"
 #include "xmlAttributes.h"
 
 namespace vek {
@@ -21,6 +24,12 @@ struct vekXMLReadContext {
 
 using vekXMLReader = void (*)(const vekXMLReadContext& context);
 
+// The node an attribute names when its kind test holds (kind 0: any node), as the reader's type.
+template <typename T>
+T* readerRef(const vekXMLReadContext& c, std::wstring_view name, int kind) {
+    return dynamic_cast<T*>(vekXMLExtension::readReference(c.attributes, name, kind, c.cache));
+}
+
 // Application screens and widgets.
 void readAllButton(const vekXMLReadContext& c);
 void readDialogImage(const vekXMLReadContext& c);
@@ -36,5 +45,23 @@ void readMiniGameDoors(const vekXMLReadContext& c);
 
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
+
+// Hidden-object scenes and their device panel.
+void readEyeSpyArea(const vekXMLReadContext& c);
+void readEyeSpyImage(const vekXMLReadContext& c);
+void readEyeSpySet(const vekXMLReadContext& c);
+void readInteractiveSet(const vekXMLReadContext& c);
+void readInteractiveStart(const vekXMLReadContext& c);
+void readInteractiveEnd(const vekXMLReadContext& c);
+void readEyeSpyPlaylist(const vekXMLReadContext& c);
+void readSpecialItem(const vekXMLReadContext& c);
+void readHint(const vekXMLReadContext& c);
+void readScore(const vekXMLReadContext& c);
+void readClock(const vekXMLReadContext& c);
+void readFloatingPoints(const vekXMLReadContext& c);
+void readUnpauseHotSpot(const vekXMLReadContext& c);
+void readCluesFoundContainer(const vekXMLReadContext& c);
+void readWinContainer(const vekXMLReadContext& c);
+void readPda(const vekXMLReadContext& c);
 
 }  // namespace vek

@@ -29,7 +29,7 @@ using X = vekXMLExtension;
 
 template <typename T>
 T* ref(const vekXMLReadContext& c, std::wstring_view name, int kind) {
-    return dynamic_cast<T*>(X::readReference(c.attributes, name, kind, c.cache));
+    return readerRef<T>(c, name, kind);
 }
 
 xuiNode* anyRef(const vekXMLReadContext& c, std::wstring_view name) {

@@ -81,6 +81,8 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
              {number(recipe, 6), number(recipe, 7), number(recipe, 8), number(recipe, 9)});
     } else if (kind == "glow") {
         glow(p, colour(recipe, 1));
+    } else if (kind == "ring") {
+        ring(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3));
     } else {
         throw std::runtime_error("unknown picture kind " + kind);
     }
@@ -176,6 +178,16 @@ void PictureMaker::disc(Picture& p, uint32_t fill, uint32_t border) {
             float d = std::hypot(x + 0.5f - p.width / 2.0f, y + 0.5f - p.height / 2.0f);
             uint32_t c = mix(border, fill, coverage(d - (r - kBorderWidth)));
             p.at(x, y) = withAlpha(c, coverage(d - r));
+        }
+}
+
+// A disc with a round hole of the given radius through which the scene shows.
+void PictureMaker::ring(Picture& p, uint32_t fill, uint32_t border, int hole) {
+    disc(p, fill, border);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            float d = std::hypot(x + 0.5f - p.width / 2.0f, y + 0.5f - p.height / 2.0f);
+            if (d < static_cast<float>(hole)) p.at(x, y) = 0;
         }
 }
 

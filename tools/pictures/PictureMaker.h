@@ -1,5 +1,5 @@
 // Draws the sample content's pictures from one-line recipes: backgrounds, panels, knobs, check
-// boxes, animation strips and a pointer, all made here so that the content is our own.
+// boxes, rings, animation strips and a pointer, all made here so that the content is our own.
 #pragma once
 
 #include <array>
@@ -35,6 +35,7 @@ private:
     static void arrow(Picture& p, uint32_t fill, uint32_t border);
     static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, std::array<int, 4> cut);
     static void glow(Picture& p, uint32_t colour);
+    static void ring(Picture& p, uint32_t fill, uint32_t border, int hole);
     static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
                      std::array<int, 4> box);
 };

@@ -45,6 +45,9 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture track = make(40, 20, {"track", "#336699", "#000000", "8"});
     EXPECT_EQ(alphaOf(track.at(20, 10)), 255) << "the bar runs across the middle";
     EXPECT_EQ(alphaOf(track.at(20, 2)), 0);
+    Picture ring = make(20, 20, {"ring", "#ffffff", "#000000", "4"});
+    EXPECT_EQ(alphaOf(ring.at(10, 10)), 0) << "the hole shows what lies behind";
+    EXPECT_EQ(alphaOf(ring.at(10, 3)), 255);
     Picture pointer = make(24, 32, {"arrow", "#ffffff", "#000000"});
     EXPECT_GT(alphaOf(pointer.at(1, 2)), 0) << "the tip is at the top left";
     EXPECT_EQ(alphaOf(pointer.at(23, 0)), 0);
