@@ -4,7 +4,10 @@
 #include "Exception.h"
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekEditBox.h"
+#include "vekHScoreTable.h"
 #include "vekImage.h"
+#include "vekListBox.h"
 #include "vekMainMenu.h"
 #include "vekNodeKind.h"
 #include "vekQuitButton.h"
@@ -126,16 +129,24 @@ void vekApplication::bindWidgets() {
     std::vector<xuiNode*> quitButtons;
     findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
     for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);
+    listBox = static_cast<vekListBox*>(findNodeByKind(vekKindListBox, mainDocument));
+    if (listBox) listBox->setApplication(this);
+    editBox = static_cast<vekEditBox*>(findNodeByKind(vekKindEditBox, mainDocument));
+    if (editBox) editBox->setApplication(this);
 }
 
 void vekApplication::bindCommandTargets() {
     std::vector<xuiNode*> buttons;
     findNodesByKind(vekKindAllButton, mainDocument, buttons);
     for (xuiNode* button : buttons) static_cast<vekAllButton*>(button)->setTarget(this);
+    highScoreTable = static_cast<vekHScoreTable*>(findNodeByKind(vekKindHScoreTable, mainDocument));
+    if (highScoreTable) highScoreTable->setMapLink(map);
 }
 
 void vekApplication::unloadMainDocument() {
     if (!mainDocument) return;
+    // A current player has its links into the document; it goes first.
+    releasePlayer();
     screenFade.restoreView();
     dialogFade.restoreView();
     rootDocument.removeChild(mainDocument);

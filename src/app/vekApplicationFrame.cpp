@@ -3,6 +3,7 @@
 
 #include "gf.h"
 #include "vekApplication.h"
+#include "vekEditBox.h"
 #include "vekNodeKind.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
@@ -88,6 +89,7 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         if (direct && !picked->hasFlags(kAllFlags)) return false;
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
+    if (picked->isA(vekKindEditBox)) return static_cast<vekEditBox*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {
         cursor->setShape(L"hand");
         return true;

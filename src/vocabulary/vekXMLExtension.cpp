@@ -6,12 +6,18 @@
 
 #include "vekAllButton.h"
 #include "vekDialogImage.h"
+#include "vekEditBox.h"
+#include "vekHScoreRow.h"
+#include "vekHScoreTable.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
+#include "vekListBox.h"
 #include "vekMainMenu.h"
 #include "vekNodeKind.h"
+#include "vekOstrelPlayerProfile.h"
 #include "vekPauseButton.h"
+#include "vekPlayerOnList.h"
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
 #include "vekSlider.h"
@@ -38,10 +44,16 @@ constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"editbox", make<vekEditBox>},
+    {L"hscorerow", make<vekHScoreRow>},
+    {L"hscoretable", make<vekHScoreTable>},
     {L"imagefader", make<vekImageFader>},
+    {L"listbox", make<vekListBox>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
     {L"pausebutton", make<vekPauseButton>},
+    {L"playeronlist", make<vekPlayerOnList>},
+    {L"playerprofile", make<vekOstrelPlayerProfile>},
     {L"quitbutton", make<vekQuitButton>},
     {L"radiobutton", make<vekRadioButton>},
     {L"slider", make<vekSlider>},
@@ -61,10 +73,16 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {vekKindAllButton, readAllButton, kSecondPass},
     {vekKindDialogImage, readDialogImage, kSecondPass},
+    {vekKindEditBox, readEditBox, kSecondPass},
+    {vekKindHScoreRow, readHScoreRow, kSecondPass},
+    {vekKindHScoreTable, readHScoreTable, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
+    {vekKindListBox, readListBox, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},
+    {vekKindPlayerProfile, readPlayerProfile, kSecondPass},
+    {vekKindPlayerOnList, readPlayerOnList, kSecondPass},
     {vekKindQuitButton, nullptr, kSecondPass},
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},

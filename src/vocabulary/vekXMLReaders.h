@@ -31,6 +31,13 @@ void readRadioButton(const vekXMLReadContext& c);
 void readSlider(const vekXMLReadContext& c);
 void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
+// The players: save-file profile, player-list entries, high scores, list box and edit box.
+void readPlayerProfile(const vekXMLReadContext& c);
+void readPlayerOnList(const vekXMLReadContext& c);
+void readHScoreRow(const vekXMLReadContext& c);
+void readHScoreTable(const vekXMLReadContext& c);
+void readListBox(const vekXMLReadContext& c);
+void readEditBox(const vekXMLReadContext& c);
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
 
