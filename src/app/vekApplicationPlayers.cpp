@@ -99,7 +99,9 @@ void vekApplication::foldGameStateIntoProfile(bool) {
 std::vector<std::wstring> vekApplication::pickedRecords(bool) const { return {}; }
 void vekApplication::restorePickedRecords(bool, const std::vector<std::wstring>&) {}
 
-void vekApplication::loadPlayer(const std::wstring& file) {
+void vekApplication::loadPlayer(const std::wstring& requested) {
+    // The name may belong to the profile that is released first.
+    const std::wstring file = requested;
     releasePlayer();
     if (!Files::isSaveFileName(file)) {
         vekUserFile::report(L"The player list names \"" + file + L"\", which is not a save file; it is not opened.");
@@ -110,8 +112,11 @@ void vekApplication::loadPlayer(const std::wstring& file) {
     vekPlayerProfile* profile = profileIn(document);
     if (!profile) {
         delete document;
-        vekUserFile::report(L"The save file " + path + L" cannot be read. It is left as it is and the player is "
-                            L"not loaded.");
+        vekUserFile::report(vekUserFile::exists(path) ? L"The save file " + path +
+                                                            L" cannot be read. It is left as it is and the player "
+                                                            L"is not loaded."
+                                                      : L"The save file " + path + L" is missing; the player is not "
+                                                                                   L"loaded.");
         return;
     }
     // The profile is saved back to the file it came from, whatever name the file gives inside.

@@ -111,6 +111,10 @@ std::wstring vekUserFile::attribute(const std::wstring& name, const std::wstring
     return name + L"=\"" + vekApplication::encodeXmlText(value) + L"\"";
 }
 
+std::wstring vekUserFile::attribute(const std::wstring& name, const wchar_t* value) {
+    return attribute(name, std::wstring(value ? value : L""));
+}
+
 std::wstring vekUserFile::attribute(const std::wstring& name, int value) {
     return attribute(name, std::to_wstring(value));
 }

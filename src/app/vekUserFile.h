@@ -36,6 +36,8 @@ public:
 
     // An attribute as written: name="value" with the five XML entities in the value.
     static std::wstring attribute(const std::wstring& name, const std::wstring& value);
+    // A literal text stays a text (it would otherwise be taken as the flag true).
+    static std::wstring attribute(const std::wstring& name, const wchar_t* value);
     static std::wstring attribute(const std::wstring& name, int value);
     static std::wstring attribute(const std::wstring& name, bool value);
     static std::wstring attribute(const std::wstring& name, float value);
