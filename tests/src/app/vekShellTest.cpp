@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
 #include "gf.h"
 #include "gfvfs.h"
+#include "playerFixture.h"
 #include "testPaths.h"
 #include "vekApplication.h"
 #include "vekShell.h"
@@ -13,6 +16,14 @@
 
 namespace vek {
 namespace {
+
+// The shell reads and writes the user's options: each run gets a per-user folder of its own, so
+// that no run sees what an earlier one (or the user) saved.
+struct PrivateDataHome {
+    PrivateDataHome() { setenv("XDG_DATA_HOME", folder.path.c_str(), 1); }
+    ~PrivateDataHome() { unsetenv("XDG_DATA_HOME"); }
+    test::scratchFolder folder;
+};
 
 // An application that records what the shell asks of it and plays a script of events, one
 // pushed per frame, so that every event passes through the real display library's queue.
@@ -66,6 +77,7 @@ gfEvent keyEvent(int type, int sym) {
 }
 
 struct ShellRun {
+    PrivateDataHome home;
     RecordingApplication app;
     vekShell shell{app, test::kDisplayLibrary};
     int result = -1;
@@ -119,7 +131,7 @@ TEST(Shell, WindowMessagesActivateDeactivateAndMaximize) {
 }
 
 TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
-    ShellRun run;
+    PrivateDataHome home;
     // Input queued behind a pile of ticks must still arrive.
     gfEvent tick{};
     tick.user.type = gfTick;
