@@ -110,10 +110,7 @@ bool vekEditBox::handleEvent(const xuiEvent* ev) {
         if (state == kFocused) {
             state = kDragging;
         } else if (state == kDragging) {
-            pointX = ev->x;
-            pointY = ev->y;
-            pending = kDrag;
-            invalidate();
+            pointAt(*ev, kDrag);
         }
         return false;
     case xuiMouseButtonDown:
@@ -128,10 +125,7 @@ bool vekEditBox::handleEvent(const xuiEvent* ev) {
         }
         state = kFocused;
         anchor = -1;
-        pointX = ev->x;
-        pointY = ev->y;
-        pending = kClick;
-        invalidate();
+        pointAt(*ev, kClick);
         return true;
     case xuiMouseButtonUp:
         if (ev->button == kLeftButton && state == kDragging) state = inside ? kFocused : kUnfocused;
@@ -139,6 +133,13 @@ bool vekEditBox::handleEvent(const xuiEvent* ev) {
     default:
         return false;
     }
+}
+
+void vekEditBox::pointAt(const xuiEvent& ev, int action) {
+    pointX = ev.x;
+    pointY = ev.y;
+    pending = action;
+    invalidate();
 }
 
 bool vekEditBox::handleKey(const xuiEvent& ev) {

@@ -76,6 +76,8 @@ public:
 private:
     bool handleKey(const xuiEvent& ev);
     bool handleShiftKey(const xuiEvent& ev);
+    // Keeps the pointer's position for the click or drag that the next drawing applies.
+    void pointAt(const xuiEvent& ev, int action);
     void typeCharacter(wchar_t c);
     void backspace();
     void deleteSelection();

@@ -2,11 +2,13 @@
 // Each reads the attributes of one node whose kind test chose it.
 #pragma once
 
+#include <string_view>
+
+#include "vekXMLExtension.h"
 #include "xmlAttributes.h"
 
 namespace vek {
 
-class vekXMLExtension;
 class xuiNode;
 class xuiXMLNodeCache;
 
@@ -20,6 +22,12 @@ struct vekXMLReadContext {
 };
 
 using vekXMLReader = void (*)(const vekXMLReadContext& context);
+
+// The node an attribute names, when its kind test holds, as the class the reader stores.
+template <typename T>
+T* ref(const vekXMLReadContext& c, std::wstring_view name, int kind) {
+    return dynamic_cast<T*>(vekXMLExtension::readReference(c.attributes, name, kind, c.cache));
+}
 
 // Application screens and widgets.
 void readAllButton(const vekXMLReadContext& c);

@@ -21,11 +21,6 @@ namespace {
 
 using X = vekXMLExtension;
 
-template <typename T>
-T* ref(const vekXMLReadContext& c, std::wstring_view name, int kind) {
-    return dynamic_cast<T*>(X::readReference(c.attributes, name, kind, c.cache));
-}
-
 }  // namespace
 
 void readPlayerProfile(const vekXMLReadContext& c) {

@@ -16,7 +16,6 @@
 #include "os.h"
 #include "testPaths.h"
 #include "vekOstrel.h"
-#include "xuiEvent.h"
 
 namespace vek::test {
 
@@ -71,16 +70,6 @@ protected:
     }
     // The game data as the start-up loads it: strings, the main document, players, high scores.
     void start() { app.loadGameData(); }
-
-    static xuiEvent key(int symbol, uint8_t character = 0, int modifiers = 0) {
-        xuiEvent ev;
-        ev.type = xuiKeyDown;
-        ev.state = 1;
-        ev.key = symbol;
-        ev.character = character;
-        ev.modifiers = modifiers;
-        return ev;
-    }
 
     scratchFolder folder;
     vekOstrel app;

@@ -40,12 +40,7 @@ protected:
         box.setApplication(&app);
     }
     void send(int key, uint8_t character = 0, int modifiers = 0) {
-        xuiEvent ev;
-        ev.type = xuiKeyDown;
-        ev.state = 1;
-        ev.key = key;
-        ev.character = character;
-        ev.modifiers = modifiers;
+        xuiEvent ev = test::keyPressEvent(key, character, modifiers);
         box.handleEvent(&ev);
         box.render(nullptr);  // the box applies what a key asked for when it is drawn next
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "playerFixture.h"
+#include "pointerEvent.h"
 #include "vekEditBox.h"
 #include "vekHScoreRow.h"
 #include "vekHScoreTable.h"
@@ -28,7 +29,7 @@ class PlayerFlow : public playerFixture {
 protected:
     void typeName(const std::wstring& name) {
         for (wchar_t c : name) {
-            xuiEvent ev = key(0, static_cast<uint8_t>(c));
+            xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
             app.editBox->handleEvent(&ev);
             app.editBox->render(nullptr);
         }
