@@ -499,7 +499,6 @@ private:
     void loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile);
     void rebuildPlayerList();
     void addPlayerEntry(vekPlayerOnList* entry);
-    void showMainMenuModes();
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();

@@ -59,7 +59,8 @@ void vekApplication::showNewPlayerDialog(bool fromList) {
         showDrawn(findInDialog(kDlgNewPlayer, message, xuiKindLabel), false);
     if (vekLeaveDialog* select = dialog(kDlgSelectPlayer)) {
         newPlayer->setUnderlay(fromList ? select->getContent() : select->getCoveredNode());
-        if (!fromList) newPlayer->setFrame(select->getFrame());
+        // Over the select-player dialog the veil is that dialog's: closing this one must leave it.
+        newPlayer->setFrame(fromList ? nullptr : select->getFrame());
     }
     openDialog(newPlayer, fromList ? kStandingVeil : kFadingVeil, kOpenTime);
 }
