@@ -21,17 +21,45 @@ gfEvent blank(int32_t type) {
     return e;
 }
 
-// The first character of UTF-8 text, 0 when there is none or it lies above Latin-1.
-uint8_t firstLatinCharacter(const char* text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
+// The character that starts UTF-8 text at s, 0 when there is none or it lies above Latin-1;
+// length is how many bytes it takes (at least one, so that a walk always moves on).
+uint8_t latinCharacterAt(const unsigned char* s, size_t* length) {
+    *length = 1;
     uint32_t c = 0;
-    if (s[0] < 0x80)
+    if (s[0] < 0x80) {
         c = s[0];
-    else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80)
+    } else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80) {
         c = ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu);
-    else
+        *length = 2;
+    } else {
+        while ((s[*length] & 0xC0) == 0x80) ++*length;
         return 0;
+    }
     return c <= kHighestLatinCharacter ? static_cast<uint8_t>(c) : 0;
+}
+
+uint8_t firstLatinCharacter(const char* text) {
+    size_t length = 0;
+    return latinCharacterAt(reinterpret_cast<const unsigned char*>(text), &length);
+}
+
+// Text that no key press came with (a composed or remapped character, an input method's
+// commit) types each of its characters as a press and a release that carry only it.
+std::vector<gfEvent> typedText(const char* text) {
+    std::vector<gfEvent> typed;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    size_t length = 0;
+    for (size_t i = 0; s[i]; i += length) {
+        uint8_t c = latinCharacterAt(s + i, &length);
+        if (!c) continue;
+        gfEvent press = blank(gfKeyDown);
+        press.key.state = kLegacyPressed;
+        press.key.character = c;
+        gfEvent release = blank(gfKeyUp);
+        typed.push_back(press);
+        typed.push_back(release);
+    }
+    return typed;
 }
 
 void clampPoint(const gfWindow* window, int* x, int* y) {
@@ -116,6 +144,8 @@ std::vector<gfEvent> gfEventTranslator::translate(const SDL_Event& event, const 
         }
         return {e};
     }
+    case SDL_TEXTINPUT:
+        return typedText(event.text.text);
     case SDL_MOUSEMOTION: {
         gfEvent e = blank(gfMouseMotion);
         int x = event.motion.x, y = event.motion.y;

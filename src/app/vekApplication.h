@@ -348,14 +348,22 @@ public:
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
+    // savePlayer's work: false when there is no player or the file could not be written (the
+    // previous file then stays whole).
+    bool writeSaveFile(bool full);
+    // A file of the per-user folder (options, players, saves, high scores).
+    std::wstring userFilePath(const std::wstring& name);
     void loadPlayer(const std::wstring& file);
     void loadPlayerList();
     void loadHighScores();
-    void writeHighScores();
-    void writePlayerList();
+    bool writeHighScores();
+    bool writePlayerList();
     void closePlayerNotices();
     void releasePlayer();
+    void bindCurrentPlayer();
     void updateRank();
+    // The rank for the profile's score plus the running total of the level being played.
+    void updateRankWith(int runningTotal);
     void recordHighScore();
     // The next free save number: one above the highest "save<n>.qde" in the folder.
     static int findNextSaveNumber(const std::wstring& folder, int counter);
@@ -363,6 +371,26 @@ public:
     // Takes the current profile's control out of the mission summary and the map's mini icons
     // back into their panel.
     void releasePlayerViews();
+
+    // ---- Player management (vekApplicationPlayerFlow.cpp) ----
+    void createPlayer();
+    void selectPlayer();
+    void deletePlayer();
+    void showNewPlayerDialog(bool fromList);
+    void enableSelectPlayerDialog(bool enable);
+    void refreshSelectPlayerLabels(bool force);
+    void showRestartGameDialog();
+    void showRestartUnlimitedDialog(bool bonus);
+    // The commands of the player dialogs and the high-score dialog.
+    void confirmNewPlayer();
+    void askDeletePlayer();
+    void confirmSelectPlayer();
+    void confirmDeletePlayer();
+    void openSelectPlayerDialog();
+    void moveListSelection(int action);
+    void showHighScores();
+    void scrollHighScores(int delta);
+    void dismissFirstTimeRestart();
 
     // ---- Level flow (vekApplicationLevels.cpp) ----
     void startAdventure();
@@ -520,6 +548,13 @@ private:
     void leaveMainMenu();
     void storeSpotDiffRound();
     void storeSceneBookkeeping();
+    // The running game's state that the save file keeps, taken into the profile before it is written.
+    void foldGameStateIntoProfile(bool full);
+    std::vector<std::wstring> pickedRecords(bool unlimited) const;
+    void restorePickedRecords(bool unlimited, const std::vector<std::wstring>& records);
+    void loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile);
+    void rebuildPlayerList();
+    void addPlayerEntry(vekPlayerOnList* entry);
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();

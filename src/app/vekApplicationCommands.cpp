@@ -6,6 +6,7 @@
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekLeaveDialog.h"
+#include "vekListBox.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "xuiCheckbox.h"
@@ -40,11 +41,38 @@ void closeAtOnce(vekApplication& app, int dialogId) {
 
 // The commands tried before the instruction and help pages, in order.
 const Command kMenuCommands[] = {
+    {L"newPlayerOkBtn", [](vekApplication& a) { a.confirmNewPlayer(); }},
+    {L"selectPlayerDeleteBtn", [](vekApplication& a) { a.askDeletePlayer(); }},
+    {L"selectPlayerOkBtn", [](vekApplication& a) { a.confirmSelectPlayer(); }},
     {L"selectPlayerCancelBtn",
      [](vekApplication& a) {
          a.closeDialog(kDlgSelectPlayer, kShortClose);
          a.refreshMainMenu();
      }},
+    {L"deletePlayerYesBtn", [](vekApplication& a) { a.confirmDeletePlayer(); }},
+    {L"createPlayerBtn",
+     [](vekApplication& a) {
+         a.newPlayerForOptions = false;
+         a.newPlayerInSelection = true;
+         a.showNewPlayerDialog(false);
+     }},
+    {L"selectPlayerBtn", [](vekApplication& a) { a.openSelectPlayerDialog(); }},
+    {L"deletePlayerNoBtn",
+     [](vekApplication& a) {
+         if (!a.dialog(kDlgDelete)) return;
+         a.enableSelectPlayerDialog(true);
+         a.closeDialog(kDlgDelete, kShortClose);
+     }},
+    {L"newPlayerCancelBtn",
+     [](vekApplication& a) {
+         if (!a.dialog(kDlgNewPlayer)) return;
+         a.closeDialog(kDlgNewPlayer, kShortClose);
+         a.enableSelectPlayerDialog(true);
+     }},
+    {L"listBoxUpArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveUp); }},
+    {L"listBoxDownArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveDown); }},
+    {L"viewHighScoresBtn", [](vekApplication& a) { a.showHighScores(); }},
+    {L"firstTimeRestartGameOkBtn", [](vekApplication& a) { a.dismissFirstTimeRestart(); }},
     {L"restartGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartGame, kShortClose); }},
     {L"restartUnlimitedNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimited, kShortClose); }},
     {L"restartBonusGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimitedBonusGame, kShortClose); }},
@@ -180,6 +208,8 @@ const Command kGameCommands[] = {
          a.devicePanel->enableButton(kPdaHintButton, true);
      }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
+    {L"highScoreArrowUpBtn", [](vekApplication& a) { a.scrollHighScores(-1); }},
+    {L"highScoreArrowDownBtn", [](vekApplication& a) { a.scrollHighScores(1); }},
     {L"finishUnlimitedMainMenuBtn",
      [](vekApplication& a) {
          a.enableActivity(true);

@@ -9,7 +9,10 @@
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyPlaylist.h"
 #include "vekHint.h"
+#include "vekEditBox.h"
+#include "vekHScoreTable.h"
 #include "vekImage.h"
+#include "vekListBox.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
@@ -145,6 +148,10 @@ void vekApplication::bindWidgets() {
     std::vector<xuiNode*> quitButtons;
     findNodesByKind(vekKindQuitButton, mainDocument, quitButtons);
     for (xuiNode* button : quitButtons) static_cast<vekQuitButton*>(button)->setApplication(this);
+    listBox = static_cast<vekListBox*>(findNodeByKind(vekKindListBox, mainDocument));
+    if (listBox) listBox->setApplication(this);
+    editBox = static_cast<vekEditBox*>(findNodeByKind(vekKindEditBox, mainDocument));
+    if (editBox) editBox->setApplication(this);
     bindDevicePanel();
 }
 
@@ -204,12 +211,16 @@ void vekApplication::bindCommandTargets() {
     std::vector<xuiNode*> buttons;
     findNodesByKind(vekKindAllButton, mainDocument, buttons);
     for (xuiNode* button : buttons) static_cast<vekAllButton*>(button)->setTarget(this);
+    highScoreTable = static_cast<vekHScoreTable*>(findNodeByKind(vekKindHScoreTable, mainDocument));
+    if (highScoreTable) highScoreTable->setMapLink(map);
 }
 
 void vekApplication::unloadMainDocument() {
     if (!mainDocument) return;
     // A loaded scene stands in the main document in place of its empty containers.
     unloadEyeSpyScene();
+    // A current player has its links into the document; it goes first.
+    releasePlayer();
     screenFade.restoreView();
     dialogFade.restoreView();
     rootDocument.removeChild(mainDocument);

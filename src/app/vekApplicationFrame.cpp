@@ -7,6 +7,7 @@
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyPlaylist.h"
 #include "vekFloatingPoints.h"
+#include "vekEditBox.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
@@ -103,6 +104,7 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         if (direct && !picked->hasFlags(kAllFlags)) return false;
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
+    if (picked->isA(vekKindEditBox)) return static_cast<vekEditBox*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {
         cursor->setShape(L"hand");
         return true;

@@ -1,48 +1,311 @@
 // The players: the current profile, its save file, the player list and the high scores.
+#include <algorithm>
 #include <filesystem>
 
 #include "os.h"
 #include "vekApplication.h"
+#include "vekHScoreRow.h"
+#include "vekHScoreTable.h"
 #include "vekLeaveDialog.h"
+#include "vekListBox.h"
+#include "vekMainMenu.h"
+#include "vekNodeKind.h"
+#include "vekPlayerFiles.h"
+#include "vekPlayerOnList.h"
+#include "vekPlayerProfile.h"
+#include "vekUserFile.h"
+#include "xuiCheckbox.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
 
 namespace vek {
+
+namespace {
+
+using Files = vekPlayerFiles;
+
+// The save files of the folder by name, in the order of their numbers.
+std::vector<std::wstring> saveFilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(os::toUtf8(folder), error)) {
+        std::wstring name = os::fromUtf8(entry.path().filename().string());
+        if (Files::isSaveFileName(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+        return Files::scannedSaveNumber(a) < Files::scannedSaveNumber(b);
+    });
+    return names;
+}
+
+vekPlayerProfile* profileIn(xuiNode* document) {
+    return document ? static_cast<vekPlayerProfile*>(xuiNodeSearchTraversal::findFirst(document, vekKindPlayerProfile))
+                    : nullptr;
+}
+
+}  // namespace
 
 int vekApplication::findNextSaveNumber(const std::wstring& folder, int counter) {
     std::error_code error;
     bool found = false;
     int highest = counter;
     for (const auto& entry : std::filesystem::directory_iterator(os::toUtf8(folder), error)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() < 8 || name.compare(0, 4, "save") != 0 || name.compare(name.size() - 4, 4, ".qde") != 0)
-            continue;
+        int number = Files::scannedSaveNumber(os::fromUtf8(entry.path().filename().string()));
+        if (number < 0) continue;
         found = true;
-        highest = std::max(highest, std::atoi(name.c_str() + 4));
+        highest = std::max(highest, number);
     }
     return found ? highest + 1 : counter;
 }
+
+std::wstring vekApplication::userFilePath(const std::wstring& name) { return options.dataFolder() + name; }
 
 void vekApplication::closePlayerNotices() {
     for (int notice : {kDlgPerfectSearchBonus, kDlgRankUp})
         if (isDialogOpen(notice)) closeDialog(notice, 0.0f);
 }
 
-bool vekApplication::isPlayerNameFree(const std::wstring&) const { return true; }
-void vekApplication::clearPlayerList() {}
-void vekApplication::savePlayer(bool) {}
-void vekApplication::loadPlayer(const std::wstring&) {}
-void vekApplication::loadPlayerList() {}
-void vekApplication::loadHighScores() {}
-void vekApplication::writeHighScores() {}
-void vekApplication::writePlayerList() {}
-void vekApplication::releasePlayer() {}
+bool vekApplication::isPlayerNameFree(const std::wstring& name) const {
+    std::wstring trimmed = trimSpaces(name);
+    return std::none_of(playerList.begin(), playerList.end(),
+                        [&](const vekPlayerOnList* entry) { return entry->name == trimmed; });
+}
+
+// ---- The save file ----
+
+void vekApplication::savePlayer(bool full) { writeSaveFile(full); }
+
+bool vekApplication::writeSaveFile(bool full) {
+    if (!currentProfile) return false;
+    vekPlayerProfile& profile = *currentProfile;
+    // The profile's file is always one of the game's own names (see loadPlayer).
+    if (!Files::isSaveFileName(profile.filename)) return false;
+    if (!newPlayerPending) foldGameStateIntoProfile(full);
+    if (!profile.setsInLocations(0).empty()) profile.setsinlocations = profile.setsInLocationsText();
+    vekUserFile file(userFilePath(profile.filename), fileVersionText + L", " + options.versionText);
+    file.line(Files::profileLine(profile));
+    for (bool unlimited : {false, true}) Files::writePickedLists(file, profile, pickedRecords(unlimited), unlimited);
+    for (bool unlimited : {false, true}) Files::writeStdLists(file, profile, unlimited);
+    return file.commit();
+}
+
+// The scene in progress and the spot-the-difference round are folded in by the hidden-object
+// and mini-game code once their views exist; what the profile alone decides is done here.
+void vekApplication::foldGameStateIntoProfile(bool) {
+    if (quitRequested && currentProfile->isfinalpuzzle) currentProfile->isfinaljigsaw = true;
+}
+
+// The scene area keeps the picked records while a player is current; without one there are none.
+std::vector<std::wstring> vekApplication::pickedRecords(bool) const { return {}; }
+void vekApplication::restorePickedRecords(bool, const std::vector<std::wstring>&) {}
+
+void vekApplication::loadPlayer(const std::wstring& requested) {
+    // The name may belong to the profile that is released first.
+    const std::wstring file = requested;
+    releasePlayer();
+    if (!Files::isSaveFileName(file)) {
+        vekUserFile::report(L"The player list names \"" + file + L"\", which is not a save file; it is not opened.");
+        return;
+    }
+    std::wstring path = userFilePath(file);
+    xuiDocument* document = vekUserFile::loadDocument(path);
+    vekPlayerProfile* profile = profileIn(document);
+    if (!profile) {
+        delete document;
+        vekUserFile::report(vekUserFile::exists(path) ? L"The save file " + path +
+                                                            L" cannot be read. It is left as it is and the player "
+                                                            L"is not loaded."
+                                                      : L"The save file " + path + L" is missing; the player is not "
+                                                                                   L"loaded.");
+        return;
+    }
+    // The profile is saved back to the file it came from, whatever name the file gives inside.
+    profile->filename = file;
+    currentProfile = profile;
+    currentProfileDocument = document;
+    bindCurrentPlayer();
+    std::vector<std::wstring> records;
+    for (bool unlimited : {false, true})
+        if (Files::readPickedList(document, unlimited, records)) restorePickedRecords(unlimited, records);
+    for (bool unlimited : {false, true}) Files::readStdLists(document, *profile, unlimited);
+    if (mainMenu) {
+        mainMenu->showGenderPicture(profile->gender);
+        mainMenu->setWelcomeText(profile->username);
+    }
+}
+
+void vekApplication::releasePlayer() {
+    xuiNode* owner = currentProfileDocument ? currentProfileDocument : currentProfile;
+    currentProfile = nullptr;
+    currentProfileDocument = nullptr;
+    delete owner;
+}
+
 void vekApplication::releasePlayerViews() {}
-void vekApplication::updateRank() {}
-void vekApplication::recordHighScore() {}
-bool vekApplication::profileWantsFirstTimeRestart() const { return false; }
-bool vekApplication::profileInUnlimitedMode() const { return false; }
-bool vekApplication::profileWantsImmediateExit() const { return false; }
-void vekApplication::takeImmediateExitChoice() {}
-void vekApplication::refreshMainMenuForProfile() {}
-void vekApplication::enterMainMenuForProfile() {}
+
+// The map, the device panel, the hint button and the scene area take the profile here once
+// they exist in the document; the profile's own part is its rank thresholds.
+void vekApplication::bindCurrentPlayer() {
+    if (currentProfile) currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+}
+
+// ---- The player list ----
+
+void vekApplication::clearPlayerList() {
+    for (vekPlayerOnList* entry : playerList) delete entry;
+    playerList.clear();
+}
+
+void vekApplication::addPlayerEntry(vekPlayerOnList* entry) {
+    playerList.push_back(entry);
+    if (listBox) listBox->addRow(entry->name, static_cast<int>(playerList.size()), entry->gender);
+    // A new player never takes the file of a listed player, even one whose save is missing.
+    nextSaveNumber = std::max(nextSaveNumber, Files::scannedSaveNumber(entry->file) + 1);
+}
+
+void vekApplication::loadPlayerList() {
+    clearPlayerList();
+    if (listBox) {
+        listBox->clearRows();
+        auto* invitation =
+            static_cast<xuiLabel*>(findInDialog(kDlgSelectPlayer, L"clicktocreateplayerlabel", xuiKindLabel));
+        listBox->addRow(invitation ? invitation->getCaption() : std::wstring(), 0, 0);
+    }
+    std::wstring path = userFilePath(Files::kPlayerListFile);
+    xuiDocument* document = vekUserFile::loadDocument(path);
+    std::wstring defaultFile;
+    if (document) {
+        loadPlayerEntries(document, defaultFile);
+        delete document;
+    } else {
+        rebuildPlayerList();
+    }
+    std::wstring defaultName;
+    for (const vekPlayerOnList* entry : playerList)
+        if (entry->file == defaultFile) defaultName = entry->name;
+    if (listBox) listBox->select(std::max(listBox->findRow(defaultName), 0));
+    releasePlayer();
+    if (!defaultFile.empty()) loadPlayer(defaultFile);
+}
+
+void vekApplication::loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile) {
+    std::vector<xuiNode*> nodes;
+    findNodesByKind(vekKindPlayerOnList, document, nodes);
+    for (xuiNode* node : nodes) {
+        auto* read = static_cast<vekPlayerOnList*>(node);
+        bool listed = std::any_of(playerList.begin(), playerList.end(),
+                                  [&](const vekPlayerOnList* entry) { return entry->file == read->file; });
+        // Only the game's own names, each once: no entry may lead to another file, or to a
+        // file that deleting a second entry would take away.
+        if (!Files::isSaveFileName(read->file) || listed) {
+            vekUserFile::report(L"The player list names \"" + read->file + L"\" for " + read->name +
+                                L", which is not a save file of its own; that entry is left out.");
+            continue;
+        }
+        addPlayerEntry(new vekPlayerOnList(*read));
+        if (read->isDefault) defaultFile = read->file;
+    }
+}
+
+// Without a readable list the save files present name the players again.
+void vekApplication::rebuildPlayerList() {
+    std::wstring path = userFilePath(Files::kPlayerListFile);
+    bool damaged = vekUserFile::exists(path);
+    for (const std::wstring& name : saveFilesIn(options.dataFolder())) {
+        xuiDocument* document = vekUserFile::loadDocument(userFilePath(name));
+        if (vekPlayerProfile* profile = profileIn(document)) {
+            auto* entry = new vekPlayerOnList();
+            entry->name = profile->username;
+            entry->file = name;
+            entry->gender = std::clamp(profile->gender, 0, 2);
+            addPlayerEntry(entry);
+        }
+        delete document;
+    }
+    if (!damaged && playerList.empty()) return;
+    if (damaged)
+        vekUserFile::report(L"The player list " + path + L" cannot be read; it is made again from the save files.");
+    writePlayerList();
+}
+
+bool vekApplication::writePlayerList() {
+    vekUserFile file(userFilePath(Files::kPlayerListFile), fileVersionText + L", " + options.versionText);
+    for (const vekPlayerOnList* entry : playerList) file.line(Files::playerLine(*entry));
+    return file.commit();
+}
+
+// ---- High scores ----
+
+void vekApplication::loadHighScores() {
+    if (!highScoreTable) return;
+    std::wstring path = userFilePath(Files::kHighScoreFile);
+    xuiDocument* document = vekUserFile::loadDocument(path);
+    bool writeShipped = false;
+    if (!document) {
+        // An unreadable table is kept aside whole; one that cannot be moved is not written over.
+        bool keptAside = true;
+        if (vekUserFile::exists(path)) {
+            keptAside = vekUserFile::setAside(path, Files::kSetAsideSuffix);
+            vekUserFile::report(L"The high scores " + path + L" cannot be read; " +
+                                (keptAside ? L"they are kept as " + path + Files::kSetAsideSuffix + L"."
+                                           : std::wstring(L"the file is left as it is.")));
+        }
+        document = vekUserFile::loadDocument(std::wstring(Files::kHighScoreFile));
+        writeShipped = document && keptAside;
+    }
+    if (document) {
+        std::vector<xuiNode*> children = document->getChildren();
+        for (xuiNode* child : children) {
+            if (!child->isA(vekKindHScoreRow) || !detachFromParent(child)) continue;
+            highScoreTable->addChild(child);
+        }
+    }
+    highScoreTable->scroll(0);
+    highScoreTable->setFont(highScoreTable->getFont());
+    delete document;
+    rootDocument.invalidateAll();
+    if (writeShipped) writeHighScores();
+}
+
+bool vekApplication::writeHighScores() {
+    if (!highScoreTable) return false;
+    vekUserFile file(userFilePath(Files::kHighScoreFile), fileVersionText);
+    for (vekHScoreRow* row : highScoreTable->rows()) file.line(Files::highScoreLine(*row));
+    return file.commit();
+}
+
+void vekApplication::recordHighScore() {
+    if (!currentProfile) return;
+    vekPlayerProfile& profile = *currentProfile;
+    profile.rank = std::max(profile.rank, profile.rankForScore(profile.score));
+    profile.besttotalscore = std::max(profile.besttotalscore, profile.score);
+    if (highScoreTable) highScoreTable->insertRow(currentProfile);
+    writeHighScores();
+}
+
+// ---- Rank ----
+
+// The running total comes from the score keeper of the device panel, once both are bound.
+void vekApplication::updateRank() {
+    if (!devicePanel || !scoreKeeper) return;
+}
+
+void vekApplication::updateRankWith(int runningTotal) {
+    if (!currentProfile || currentProfile->unlimitedModeActive) return;
+    int previous = currentProfile->rank;
+    currentProfile->rank = currentProfile->rankForScore(currentProfile->score + runningTotal);
+    if (currentProfile->rank > previous) showRankUp();
+}
+
+// ---- What the profile decides for other parts ----
+
+bool vekApplication::profileWantsFirstTimeRestart() const { return currentProfile && currentProfile->isfirsttimerestartgame; }
+bool vekApplication::profileInUnlimitedMode() const { return currentProfile && currentProfile->unlimitedModeActive; }
+bool vekApplication::profileWantsImmediateExit() const { return currentProfile && currentProfile->isimmediateexit; }
+
+void vekApplication::takeImmediateExitChoice() {
+    auto* box = static_cast<xuiCheckbox*>(findInDialog(kDlgLeaveGame, L"leavegamecheckbox", xuiKindCheckbox));
+    if (box && currentProfile) currentProfile->isimmediateexit = box->getState() == xuiCheckboxOn;
+}
 
 }  // namespace vek

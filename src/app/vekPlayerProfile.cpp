@@ -137,6 +137,13 @@ void vekPlayerProfile::putStdList(const std::wstring& scene, const std::vector<s
 
 void vekPlayerProfile::clearStdLists() { storyCopy.stdLists.clear(); }
 
+void vekPlayerProfile::replaceStdLists(const SceneLists& rounds, bool unlimited) {
+    SceneLists& lists = copy(unlimited).stdLists;
+    lists.clear();
+    for (const auto& [scene, list] : rounds)
+        if (!scene.empty()) lists[scene] = list;
+}
+
 std::vector<std::wstring> vekPlayerProfile::stdScenes(bool unlimited) const {
     std::vector<std::wstring> scenes;
     for (const auto& [scene, list] : copy(unlimited).stdLists) scenes.push_back(scene);

@@ -26,6 +26,7 @@ public:
     static constexpr int kDefaultItemMaximum = 25;
     static constexpr const wchar_t* kRankingsFile = L"rankings.txt";
     static constexpr const wchar_t* kLocationKeyPrefix = L"unlimited_";
+    using SceneLists = std::map<std::wstring, std::vector<std::wstring>>;
 
     vekPlayerProfile();
 
@@ -68,6 +69,8 @@ public:
     // One entry per object of the game's round: name ":" "left"/"right" "," "1"/"0".
     void putStdList(vekSpotDiffGame* game, const std::wstring& scene, bool unlimited);
     void clearStdLists();
+    // The rounds of every scene of one copy at once, as a save file holds them.
+    void replaceStdLists(const SceneLists& rounds, bool unlimited);
     std::vector<std::wstring> stdScenes(bool unlimited) const;
     // 0 in the story and 2 (random) in the unlimited copy for a scene without one.
     int stdLayout(const std::wstring& scene, bool unlimited) const;
@@ -102,6 +105,8 @@ public:
     std::wstring username;
     std::wstring filename;
     std::wstring locationCaption;
+    // The per-location set counts of the unlimited mode as the save file keeps them.
+    std::wstring setsinlocations;
     int gender = 0;
     int unlimitedmode = kSeekAndFind;
     bool unlimitedModeActive = false;
@@ -182,7 +187,6 @@ public:
     bool isfirsttimehintunlimited = true;
 
 private:
-    using SceneLists = std::map<std::wstring, std::vector<std::wstring>>;
     struct Copy {
         SceneLists sceneSets;
         SceneLists stdLists;

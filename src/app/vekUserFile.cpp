@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "os.h"
 #include "vekApplication.h"
+#include "vekPlayerFiles.h"
 #include "vekXMLExtension.h"
 #include "xmlParser.h"
 #include "xuiXMLParser.h"
@@ -30,7 +32,7 @@ void reportOnce(const std::wstring& path, int error) {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    os::showMessageBox(L"Vellmarsh", L"Unable to save " + path + L": " + os::errorText(error) +
+    vekUserFile::report(L"Unable to save " + path + L": " + os::errorText(error) +
                                          L". The game goes on with what it has.");
 }
 
@@ -55,12 +57,28 @@ bool writeAll(const std::string& file, const std::string& bytes, int& error, boo
 
 xuiDocument* vekUserFile::loadDocument(const std::wstring& path) {
     std::vector<char> bytes;
-    if (path.empty() || !readWholeFile(path, bytes) || declaresDtd(bytes)) return nullptr;
+    if (path.empty() || !readWholeFile(path, bytes)) return nullptr;
+    return loadDocument(bytes);
+}
+
+xuiDocument* vekUserFile::loadDocument(const std::vector<char>& bytes) {
+    if (bytes.empty() || declaresDtd(bytes)) return nullptr;
     xuiXMLParser parser;
     parser.registerExtension(new xuicmnXMLExtension());
     parser.registerExtension(new vekXMLExtension());
     return parser.loadDocumentFromMemory(bytes.data(), bytes.size());
 }
+
+bool vekUserFile::exists(const std::wstring& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(os::toUtf8(path), error);
+}
+
+bool vekUserFile::setAside(const std::wstring& path, const std::wstring& suffix) {
+    return std::rename(os::toUtf8(path).c_str(), os::toUtf8(path + suffix).c_str()) == 0;
+}
+
+void vekUserFile::report(const std::wstring& text) { os::showMessageBox(L"Vellmarsh", text); }
 
 vekUserFile::vekUserFile(std::wstring path, const std::wstring& versionText) : path(std::move(path)) {
     line(L"<?xml version=\"1.0\" encoding=\"utf-8\"?>");
@@ -95,6 +113,10 @@ std::wstring vekUserFile::attribute(const std::wstring& name, const std::wstring
     return name + L"=\"" + vekApplication::encodeXmlText(value) + L"\"";
 }
 
+std::wstring vekUserFile::attribute(const std::wstring& name, const wchar_t* value) {
+    return attribute(name, std::wstring(value ? value : L""));
+}
+
 std::wstring vekUserFile::attribute(const std::wstring& name, int value) {
     return attribute(name, std::to_wstring(value));
 }
@@ -104,9 +126,7 @@ std::wstring vekUserFile::attribute(const std::wstring& name, bool value) {
 }
 
 std::wstring vekUserFile::attribute(const std::wstring& name, float value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, 64, L"%.6f", static_cast<double>(value));
-    return attribute(name, std::wstring(buffer));
+    return attribute(name, vekPlayerFiles::formatFloat(value));
 }
 
 }  // namespace vek

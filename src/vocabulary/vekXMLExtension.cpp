@@ -17,17 +17,23 @@
 #include "vekFloatingPoints.h"
 #include "vekHiddenItem.h"
 #include "vekHint.h"
+#include "vekEditBox.h"
+#include "vekHScoreRow.h"
+#include "vekHScoreTable.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
 #include "vekInteractiveEndItem.h"
 #include "vekInteractiveSet.h"
 #include "vekInteractiveStartItem.h"
 #include "vekLeaveDialog.h"
+#include "vekListBox.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekOstrelPlayerProfile.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
+#include "vekPlayerOnList.h"
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
 #include "vekScore.h"
@@ -59,6 +65,7 @@ constexpr Element kElements[] = {
     {L"clock", make<vekClock>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"editbox", make<vekEditBox>},
     {L"eyespyanimation", make<vekEyeSpyAnimation>},
     {L"eyespyarea", make<vekEyeSpyArea>},
     {L"eyespyimage", make<vekEyeSpyImage>},
@@ -69,14 +76,19 @@ constexpr Element kElements[] = {
     {L"eyespyobjects", make<vekEyeSpyObjects>},
     {L"eyespyplaylist", make<vekEyeSpyPlaylist>},
     {L"floatingpoints", make<vekFloatingPoints>},
+    {L"hscorerow", make<vekHScoreRow>},
+    {L"hscoretable", make<vekHScoreTable>},
     {L"imagefader", make<vekImageFader>},
     {L"lock", make<vekSpecialItem1>},
     {L"key", make<vekSpecialItem2>},
     {L"handcuffs", make<vekHiddenItem>},
+    {L"listbox", make<vekListBox>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
     {L"pausebutton", make<vekPauseButton>},
     {L"pda", make<vekPda>},
+    {L"playeronlist", make<vekPlayerOnList>},
+    {L"playerprofile", make<vekOstrelPlayerProfile>},
     {L"quitbutton", make<vekQuitButton>},
     {L"radiobutton", make<vekRadioButton>},
     {L"score", make<vekScore>},
@@ -103,6 +115,7 @@ constexpr Reader kReaders[] = {
     {vekKindAllButton, readAllButton, kSecondPass},
     {vekKindClock, readClock, kSecondPass},
     {vekKindDialogImage, readDialogImage, kSecondPass},
+    {vekKindEditBox, readEditBox, kSecondPass},
     {vekKindEyeSpyAnimation, nullptr, kSecondPass},
     {vekKindEyeSpyArea, readEyeSpyArea, kSecondPass},
     {vekKindEyeSpyImage, readEyeSpyImage, kFirstPass},
@@ -113,14 +126,19 @@ constexpr Reader kReaders[] = {
     {vekKindEyeSpyObjects, nullptr, kSecondPass},
     {vekKindEyeSpyPlaylist, readEyeSpyPlaylist, kSecondPass},
     {vekKindFloatingPoints, readFloatingPoints, kSecondPass},
+    {vekKindHScoreRow, readHScoreRow, kSecondPass},
+    {vekKindHScoreTable, readHScoreTable, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
     {vekKindSpecialItem1, readSpecialItem, kSecondPass},
     {vekKindSpecialItem2, readSpecialItem, kSecondPass},
     {vekKindHiddenItem, readSpecialItem, kSecondPass},
+    {vekKindListBox, readListBox, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},
     {vekKindPda, readPda, kSecondPass},
+    {vekKindPlayerProfile, readPlayerProfile, kSecondPass},
+    {vekKindPlayerOnList, readPlayerOnList, kSecondPass},
     {vekKindQuitButton, nullptr, kSecondPass},
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindScore, readScore, kSecondPass},

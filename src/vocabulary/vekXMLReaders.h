@@ -9,7 +9,6 @@
 
 namespace vek {
 
-class vekXMLExtension;
 class xuiNode;
 class xuiXMLNodeCache;
 
@@ -24,9 +23,9 @@ struct vekXMLReadContext {
 
 using vekXMLReader = void (*)(const vekXMLReadContext& context);
 
-// The node an attribute names when its kind test holds (kind 0: any node), as the reader's type.
+// The node an attribute names, when its kind test holds, as the class the reader stores.
 template <typename T>
-T* readerRef(const vekXMLReadContext& c, std::wstring_view name, int kind) {
+T* ref(const vekXMLReadContext& c, std::wstring_view name, int kind) {
     return dynamic_cast<T*>(vekXMLExtension::readReference(c.attributes, name, kind, c.cache));
 }
 
@@ -43,6 +42,13 @@ void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
 
+// The players: save-file profile, player-list entries, high scores, list box and edit box.
+void readPlayerProfile(const vekXMLReadContext& c);
+void readPlayerOnList(const vekXMLReadContext& c);
+void readHScoreRow(const vekXMLReadContext& c);
+void readHScoreTable(const vekXMLReadContext& c);
+void readListBox(const vekXMLReadContext& c);
+void readEditBox(const vekXMLReadContext& c);
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
 

@@ -27,11 +27,6 @@ namespace {
 
 using X = vekXMLExtension;
 
-template <typename T>
-T* ref(const vekXMLReadContext& c, std::wstring_view name, int kind) {
-    return readerRef<T>(c, name, kind);
-}
-
 xuiNode* anyRef(const vekXMLReadContext& c, std::wstring_view name) {
     return X::readReference(c.attributes, name, 0, c.cache);
 }

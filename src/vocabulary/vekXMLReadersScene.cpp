@@ -34,9 +34,9 @@ namespace {
 
 using X = vekXMLExtension;
 
-xuiSFX* sound(const vekXMLReadContext& c, std::wstring_view name) { return readerRef<xuiSFX>(c, name, xuiKindSFX); }
+xuiSFX* sound(const vekXMLReadContext& c, std::wstring_view name) { return ref<xuiSFX>(c, name, xuiKindSFX); }
 
-xuiFont* font(const vekXMLReadContext& c, std::wstring_view name) { return readerRef<xuiFont>(c, name, xuiKindFont); }
+xuiFont* font(const vekXMLReadContext& c, std::wstring_view name) { return ref<xuiFont>(c, name, xuiKindFont); }
 
 xuiRect rectAttributes(const xmlAttributes& a) {
     return {X::readInt(a, L"px", L"0"), X::readInt(a, L"py", L"0"), X::readInt(a, L"pw", L"0"), X::readInt(a, L"ph", L"0")};
@@ -59,8 +59,8 @@ void readEyeSpyArea(const vekXMLReadContext& c) {
     static constexpr const wchar_t* kSounds[vekEyeSpyArea::kSoundCount] = {
         L"foundsfx", L"notfoundsfx", L"interactivepickupsfx", L"cluerevealsfx", L"itemfillsfx"};
     for (int i = 0; i < vekEyeSpyArea::kSoundCount; ++i) area->setSound(i, sound(c, kSounds[i]));
-    area->setClock(readerRef<vekClock>(c, L"clockeyespy", vekKindClock));
-    area->setScoreKeeper(readerRef<vekScore>(c, L"scorekeeper", vekKindScore));
+    area->setClock(ref<vekClock>(c, L"clockeyespy", vekKindClock));
+    area->setScoreKeeper(ref<vekScore>(c, L"scorekeeper", vekKindScore));
     area->setFont(0, font(c, L"font1"));
     area->setFont(1, font(c, L"font2"));
     area->setClickRect(rectAttributes(c.attributes));
@@ -87,7 +87,7 @@ void readInteractiveSet(const vekXMLReadContext& c) {
 
 void readInteractiveStart(const vekXMLReadContext& c) {
     auto* item = static_cast<vekInteractiveStartItem*>(c.node);
-    item->setTarget(readerRef<vekInteractiveEndItem>(c, L"refers", vekKindInteractiveEndItem));
+    item->setTarget(ref<vekInteractiveEndItem>(c, L"refers", vekKindInteractiveEndItem));
     item->setDisplayOnUse(X::readBool(c.attributes, L"onactivedisplayon", L"true"));
 }
 
@@ -106,7 +106,7 @@ void readSpecialItem(const vekXMLReadContext& c) { c.node->changeFlags(xuiFlagEv
 void readHint(const vekXMLReadContext& c) {
     auto* hint = static_cast<vekHint*>(c.node);
     hint->setMeterSound(sound(c, L"hintmetersfx"));
-    hint->setArea(readerRef<vekEyeSpyArea>(c, L"area", vekKindEyeSpyArea));
+    hint->setArea(ref<vekEyeSpyArea>(c, L"area", vekKindEyeSpyArea));
     static constexpr struct {
         const wchar_t* name;
         int kind;
@@ -117,14 +117,14 @@ void readHint(const vekXMLReadContext& c) {
                                          {L"matchthreegame", vekKindMatchThreeGame}};
     for (int i = 0; i < vekHint::kTargetCount; ++i)
         hint->setTarget(i, X::readReference(c.attributes, kTargets[i].name, kTargets[i].kind, c.cache));
-    hint->setDivider(readerRef<xuiImage>(c, L"hintdivider", xuiKindImage));
+    hint->setDivider(ref<xuiImage>(c, L"hintdivider", xuiKindImage));
 }
 
 void readScore(const vekXMLReadContext& c) {
     auto* score = static_cast<vekScore*>(c.node);
     const xmlAttributes& a = c.attributes;
     score->setLabelFont(font(c, L"font"));
-    score->setPopupTemplate(readerRef<vekFloatingPoints>(c, L"points", vekKindFloatingPoints));
+    score->setPopupTemplate(ref<vekFloatingPoints>(c, L"points", vekKindFloatingPoints));
     score->setSound(vekScore::kPenaltySound, sound(c, L"penaltysfx"));
     score->setSound(vekScore::kBonusSound, sound(c, L"bonussfx"));
     score->setLabelAlignment(X::horizontalAlignment(X::readText(a, L"halign", L"left")),
@@ -159,8 +159,8 @@ void readWinContainer(const vekXMLReadContext& c) {
         L"stringyes", L"stringmaybe", L"stringcluescollected", L"stringlastcluecollected",
         L"stringrank", L"stringmission", L"stringitemsfound"};
     for (int i = 0; i < vekWinContainer::kTextCount; ++i) panel->setText(i, X::readText(c.attributes, kTexts[i]));
-    panel->setUnderline(0, readerRef<xuiImage>(c, L"imageunderline1", xuiKindImage));
-    panel->setUnderline(1, readerRef<xuiImage>(c, L"imageunderline2", xuiKindImage));
+    panel->setUnderline(0, ref<xuiImage>(c, L"imageunderline1", xuiKindImage));
+    panel->setUnderline(1, ref<xuiImage>(c, L"imageunderline2", xuiKindImage));
     panel->setSound(sound(c, L"sfx"));
 }
 
@@ -209,16 +209,16 @@ void readPda(const vekXMLReadContext& c) {
       kSounds[] = {{L"specialitem1foundsfx", vekPda::kSpecialItem1Sound},
                    {L"specialitem2foundsfx", vekPda::kSpecialItem2Sound},
                    {L"hiddenitemfoundsfx", vekPda::kHiddenItemSound}};
-    for (const auto& label : kLabels) pda->setLabel(label.index, readerRef<xuiLabel>(c, label.name, xuiKindLabel));
-    for (const auto& button : kButtons) pda->setButton(button.index, readerRef<xuiButton>(c, button.name, xuiKindButton));
+    for (const auto& label : kLabels) pda->setLabel(label.index, ref<xuiLabel>(c, label.name, xuiKindLabel));
+    for (const auto& button : kButtons) pda->setButton(button.index, ref<xuiButton>(c, button.name, xuiKindButton));
     for (const auto& height : kHeights) pda->setSlideHeight(height.index, X::readInt(a, height.name, L"0"));
-    pda->setScoreKeeper(readerRef<vekScore>(c, L"score", vekKindScore));
-    pda->setClock(readerRef<vekClock>(c, L"clock", vekKindClock));
-    pda->setTextUse(readerRef<xuiUse>(c, L"usetext", xuiKindUse));
+    pda->setScoreKeeper(ref<vekScore>(c, L"score", vekKindScore));
+    pda->setClock(ref<vekClock>(c, L"clock", vekKindClock));
+    pda->setTextUse(ref<xuiUse>(c, L"usetext", xuiKindUse));
     for (const auto& text : kTexts) pda->setTextPanel(text.index, X::readReference(a, text.name, xuiKindControl, c.cache));
     for (const auto& s : kSounds) pda->setSound(s.index, sound(c, s.name));
-    pda->setSlideBar(0, readerRef<vekImage>(c, L"slidebar", vekKindImage));
-    pda->setSlideBar(1, readerRef<vekImage>(c, L"slidebar2", vekKindImage));
+    pda->setSlideBar(0, ref<vekImage>(c, L"slidebar", vekKindImage));
+    pda->setSlideBar(1, ref<vekImage>(c, L"slidebar2", vekKindImage));
 }
 
 }  // namespace vek

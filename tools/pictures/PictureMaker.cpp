@@ -73,6 +73,8 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
         frames(p, number(recipe, 1), colour(recipe, 2), colour(recipe, 3));
     } else if (kind == "arrow") {
         arrow(p, colour(recipe, 1), colour(recipe, 2));
+    } else if (kind == "chevron") {
+        chevron(p, recipe.size() > 1 ? recipe[1] : "", colour(recipe, 2), colour(recipe, 3));
     } else if (kind == "frame9") {
         framePiece(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3),
                    {number(recipe, 4), number(recipe, 5), number(recipe, 6), number(recipe, 7)});
@@ -233,16 +235,30 @@ void PictureMaker::frames(Picture& p, int count, uint32_t dot, uint32_t back) {
 
 void PictureMaker::arrow(Picture& p, uint32_t fill, uint32_t border) {
     // The classic pointer, tip at (0, 0), drawn on a 12 x 21 design grid scaled to the picture.
-    static const float kOutline[][2] = {{0, 0}, {0, 17}, {4, 13}, {7, 20}, {10, 19}, {7, 12}, {12, 12}};
-    constexpr int kPoints = sizeof kOutline / sizeof kOutline[0];
-    float sx = (p.width - 1) / 12.0f, sy = (p.height - 1) / 21.0f;
+    static const std::vector<std::array<float, 2>> kOutline = {{0, 0},   {0, 17},  {4, 13}, {7, 20},
+                                                               {10, 19}, {7, 12}, {12, 12}};
+    polygon(p, kOutline, 12.0f, 21.0f, fill, border);
+}
+
+void PictureMaker::chevron(Picture& p, const std::string& direction, uint32_t fill, uint32_t border) {
+    // A triangle on a 10 x 10 design grid, pointing up or down.
+    static const std::vector<std::array<float, 2>> kUp = {{5, 1.5f}, {9, 8.5f}, {1, 8.5f}};
+    static const std::vector<std::array<float, 2>> kDown = {{1, 1.5f}, {9, 1.5f}, {5, 8.5f}};
+    if (direction != "up" && direction != "down") throw std::runtime_error("chevron points up or down");
+    polygon(p, direction == "up" ? kUp : kDown, 10.0f, 10.0f, fill, border);
+}
+
+void PictureMaker::polygon(Picture& p, const std::vector<std::array<float, 2>>& outline, float gridW, float gridH,
+                           uint32_t fill, uint32_t border) {
+    size_t points = outline.size();
+    float sx = (p.width - 1) / gridW, sy = (p.height - 1) / gridH;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             float cx = x + 0.5f, cy = y + 0.5f, nearest = 1e9f;
             bool inside = false;
-            for (int i = 0, j = kPoints - 1; i < kPoints; j = i++) {
-                float ax = kOutline[j][0] * sx + 0.5f, ay = kOutline[j][1] * sy + 0.5f;
-                float bx = kOutline[i][0] * sx + 0.5f, by = kOutline[i][1] * sy + 0.5f;
+            for (size_t i = 0, j = points - 1; i < points; j = i++) {
+                float ax = outline[j][0] * sx + 0.5f, ay = outline[j][1] * sy + 0.5f;
+                float bx = outline[i][0] * sx + 0.5f, by = outline[i][1] * sy + 0.5f;
                 if ((ay > cy) != (by > cy) && cx < ax + (cy - ay) * (bx - ax) / (by - ay)) inside = !inside;
                 float vx = bx - ax, vy = by - ay;
                 float t = std::clamp(((cx - ax) * vx + (cy - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);

@@ -33,6 +33,10 @@ private:
     static void checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick);
     static void frames(Picture& p, int count, uint32_t dot, uint32_t back);
     static void arrow(Picture& p, uint32_t fill, uint32_t border);
+    static void chevron(Picture& p, const std::string& direction, uint32_t fill, uint32_t border);
+    // A filled outline with a border, given on a design grid that is scaled to the picture.
+    static void polygon(Picture& p, const std::vector<std::array<float, 2>>& outline, float gridW, float gridH,
+                        uint32_t fill, uint32_t border);
     static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, std::array<int, 4> cut);
     static void glow(Picture& p, uint32_t colour);
     static void ring(Picture& p, uint32_t fill, uint32_t border, int hole);

@@ -264,6 +264,18 @@ TEST_F(gfTranslationTest, TheTextAfterAKeyPressIsItsCharacter) {
     }
 }
 
+TEST_F(gfTranslationTest, TextWithoutAKeyPressTypesEachOfItsCharacters) {
+    text("\xC3\xABo\xE2\x82\xAC");  // e diaeresis, o, euro
+    std::vector<gfEvent> got = inputEvents();
+    ASSERT_EQ(got.size(), 4u) << "a press and a release per Latin character, nothing for the euro";
+    EXPECT_EQ(got[0].type, gfKeyDown);
+    EXPECT_EQ(got[0].key.state, 1);
+    EXPECT_EQ(got[0].key.sym, 0);
+    EXPECT_EQ(got[0].key.character, 0xEB);
+    EXPECT_EQ(got[1].type, gfKeyUp);
+    EXPECT_EQ(got[2].key.character, 'o');
+}
+
 TEST_F(gfTranslationTest, MouseButtonsMotionAndWheel) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;

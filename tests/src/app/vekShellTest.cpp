@@ -7,8 +7,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include <cstdlib>
+
 #include "gf.h"
 #include "gfvfs.h"
+#include "playerFixture.h"
 #include "testPaths.h"
 #include "vekApplication.h"
 #include "vekShell.h"
@@ -17,6 +20,14 @@
 
 namespace vek {
 namespace {
+
+// The shell reads and writes the user's options: each run gets a per-user folder of its own, so
+// that no run sees what an earlier one (or the user) saved.
+struct PrivateDataHome {
+    PrivateDataHome() { setenv("XDG_DATA_HOME", folder.path.c_str(), 1); }
+    ~PrivateDataHome() { unsetenv("XDG_DATA_HOME"); }
+    test::scratchFolder folder;
+};
 
 // An application that records what the shell asks of it and plays a script of events, one
 // pushed per frame, so that every event passes through the real display library's queue.
@@ -67,17 +78,8 @@ gfEvent keyEvent(int type, int sym) {
     return e;
 }
 
-// The user's files of a run go to a folder of the test's own.
-struct UserFolder {
-    UserFolder() {
-        std::string folder = std::filesystem::temp_directory_path().string() + "/vek-shell-" + std::to_string(getpid());
-        std::filesystem::create_directories(folder);
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-};
-
 struct ShellRun {
-    UserFolder userFolder;
+    PrivateDataHome home;
     RecordingApplication app;
     vekShell shell{app, test::kDisplayLibrary};
     int result = -1;
@@ -130,7 +132,7 @@ TEST(Shell, WindowMessagesActivateDeactivateAndMaximize) {
 }
 
 TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
-    ShellRun run;
+    PrivateDataHome home;
     // Input queued behind a pile of ticks must still arrive.
     gfEvent tick{};
     tick.user.type = gfTick;
@@ -147,7 +149,6 @@ TEST(Shell, TheDrainRemovesQueuedTicksButNoInput) {
             RecordingApplication::frameTick();
         }
     };
-    UserFolder userFolder;
     PilingApplication app;
     app.tick = tick;
     app.script = {tick, quitEvent()};

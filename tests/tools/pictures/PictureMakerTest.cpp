@@ -51,6 +51,12 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture pointer = make(24, 32, {"arrow", "#ffffff", "#000000"});
     EXPECT_GT(alphaOf(pointer.at(1, 2)), 0) << "the tip is at the top left";
     EXPECT_EQ(alphaOf(pointer.at(23, 0)), 0);
+    Picture up = make(20, 20, {"chevron", "up", "#ffffff", "#000000"});
+    EXPECT_EQ(alphaOf(up.at(10, 12)), 255);
+    EXPECT_EQ(alphaOf(up.at(5, 5)), 0) << "the top corners lie beside the point";
+    Picture down = make(20, 20, {"chevron", "down", "#ffffff", "#000000"});
+    EXPECT_EQ(alphaOf(down.at(5, 5)), 255) << "pointing down, the wide side is on top";
+    EXPECT_THROW(make(20, 20, {"chevron", "left", "#ffffff", "#000000"}), std::runtime_error);
 }
 
 TEST(PictureMaker, AnimationStripHasOneDifferentPictureEachFrame) {
