@@ -371,6 +371,16 @@ public:
     // Takes the current profile's control out of the mission summary and the map's mini icons
     // back into their panel.
     void releasePlayerViews();
+    void foldSceneIntoProfile(vekPlayerProfile& profile, bool unlimited);
+    // The spot-the-difference round in progress, stored with the profile.
+    void foldMiniGameIntoProfile(vekPlayerProfile& profile, bool unlimited);
+    // The activities of the mini-games that keep the level's score and time apart.
+    static bool isMiniGameActivity(int id);
+    // The number of scene names of the current level, 0 without one.
+    int levelSetCount() const;
+    // The current profile hangs under the map, which copies its rank labels into it.
+    void attachProfileToMap();
+    void detachProfileFromMap();
 
     // ---- Player management (vekApplicationPlayerFlow.cpp) ----
     void createPlayer();

@@ -258,3 +258,15 @@ void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
 }
 
 }  // namespace vek
+
+namespace vek {
+
+// The map and the levels come with the level flow; until then a profile hangs nowhere.
+void vekApplication::attachProfileToMap() {}
+void vekApplication::detachProfileFromMap() {}
+int vekApplication::levelSetCount() const { return 0; }
+
+// The spot-the-difference round joins the profile with its game.
+void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile&, bool) {}
+
+}  // namespace vek

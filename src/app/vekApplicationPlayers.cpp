@@ -4,7 +4,10 @@
 
 #include "os.h"
 #include "vekApplication.h"
+#include "vekClock.h"
+#include "vekEyeSpyArea.h"
 #include "vekHScoreRow.h"
+#include "vekHint.h"
 #include "vekHScoreTable.h"
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
@@ -12,8 +15,11 @@
 #include "vekNodeKind.h"
 #include "vekPlayerFiles.h"
 #include "vekPlayerOnList.h"
+#include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekScore.h"
 #include "vekUserFile.h"
+#include "vekWinContainer.h"
 #include "xuiCheckbox.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
@@ -89,15 +95,69 @@ bool vekApplication::writeSaveFile(bool full) {
     return file.commit();
 }
 
-// The scene in progress and the spot-the-difference round are folded in by the hidden-object
-// and mini-game code once their views exist; what the profile alone decides is done here.
-void vekApplication::foldGameStateIntoProfile(bool) {
-    if (quitRequested && currentProfile->isfinalpuzzle) currentProfile->isfinaljigsaw = true;
+// What a running scene, a mini-game or the clock hold so far goes into the profile before it is
+// written.
+void vekApplication::foldGameStateIntoProfile(bool full) {
+    vekPlayerProfile& profile = *currentProfile;
+    bool unlimited = profileInUnlimitedMode();
+    if (activity == kActivityEyeSpy && eyeSpyArea) foldSceneIntoProfile(profile, unlimited);
+    foldMiniGameIntoProfile(profile, unlimited);
+    if (full && activity != kActivityMainMenu && devicePanel) {
+        int mode = profile.unlimitedmode == vekPlayerProfile::kBonusGame ? 1 : 0;
+        if (scoreKeeper) {
+            if (unlimited) profile.unlimitedScore[mode] = scoreKeeper->getTotal();
+            else if (!isMiniGameActivity(activity)) profile.levelscore = scoreKeeper->getTotal();
+        }
+        if (vekClock* clock = devicePanel->getClock()) {
+            if (unlimited) profile.unlimitedTime[mode] = clock->getElapsed();
+            else profile.leveltime = isMiniGameActivity(activity) ? profile.mglevelstarttime : clock->getElapsed();
+        }
+    }
+    if (quitRequested && profile.isfinalpuzzle) profile.isfinaljigsaw = true;
+}
+
+void vekApplication::foldSceneIntoProfile(vekPlayerProfile& profile, bool unlimited) {
+    int done = eyeSpyArea->countCompletedListedSets();
+    if (unlimited) {
+        profile.pickedobjectsunlimited -= done;
+    } else {
+        profile.objects -= done;
+        profile.pickedobjectslevels += done;
+        if (scoreKeeper) profile.perfectsearch = scoreKeeper->getSearchCounter();
+        if (profile.objects == 0 && levelSetCount() * 10 == profile.pickedobjectslevels) {
+            if (scoreKeeper) profile.levelscore = scoreKeeper->getTotal();
+            profile.minigamescore = 0;
+            profile.isminigame = true;
+        }
+    }
+    profile.putSceneSets(eyeSpyArea->getSceneName(), eyeSpyArea->collectOpenSets(), unlimited);
+}
+
+bool vekApplication::isMiniGameActivity(int id) {
+    switch (id) {
+    case kActivityTileGame:
+    case kActivityTileRotGame:
+    case kActivityJigSaw:
+    case kActivityWordSearch:
+    case kActivityNoGame12:
+    case kActivityMatchTwo:
+    case kActivityMatchThree:
+    case kActivityBlockPuzzle:
+    case kActivityNoGame16:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The scene area keeps the picked records while a player is current; without one there are none.
-std::vector<std::wstring> vekApplication::pickedRecords(bool) const { return {}; }
-void vekApplication::restorePickedRecords(bool, const std::vector<std::wstring>&) {}
+std::vector<std::wstring> vekApplication::pickedRecords(bool unlimited) const {
+    return eyeSpyArea ? eyeSpyArea->pickedRecords(unlimited) : std::vector<std::wstring>{};
+}
+
+void vekApplication::restorePickedRecords(bool unlimited, const std::vector<std::wstring>& records) {
+    if (eyeSpyArea) eyeSpyArea->setPickedRecords(unlimited, records);
+}
 
 void vekApplication::loadPlayer(const std::wstring& requested) {
     // The name may belong to the profile that is released first.
@@ -128,6 +188,10 @@ void vekApplication::loadPlayer(const std::wstring& requested) {
     for (bool unlimited : {false, true})
         if (Files::readPickedList(document, unlimited, records)) restorePickedRecords(unlimited, records);
     for (bool unlimited : {false, true}) Files::readStdLists(document, *profile, unlimited);
+    for (vekWinContainer* panel : {winContainer, winContainer2}) {
+        if (!panel) continue;
+        panel->setProfile(profile);
+    }
     if (mainMenu) {
         mainMenu->showGenderPicture(profile->gender);
         mainMenu->setWelcomeText(profile->username);
@@ -135,6 +199,12 @@ void vekApplication::loadPlayer(const std::wstring& requested) {
 }
 
 void vekApplication::releasePlayer() {
+    // Nothing may keep a link to a profile that is about to go.
+    if (devicePanel) devicePanel->setProfile(nullptr);
+    for (vekWinContainer* panel : {winContainer, winContainer2})
+        if (panel) panel->setProfile(nullptr);
+    if (eyeSpyArea) eyeSpyArea->setProfile(nullptr);
+    detachProfileFromMap();
     xuiNode* owner = currentProfileDocument ? currentProfileDocument : currentProfile;
     currentProfile = nullptr;
     currentProfileDocument = nullptr;
@@ -143,10 +213,20 @@ void vekApplication::releasePlayer() {
 
 void vekApplication::releasePlayerViews() {}
 
-// The map, the device panel, the hint button and the scene area take the profile here once
-// they exist in the document; the profile's own part is its rank thresholds.
 void vekApplication::bindCurrentPlayer() {
-    if (currentProfile) currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    if (!currentProfile) return;
+    currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    attachProfileToMap();
+    if (devicePanel) {
+        devicePanel->setProfile(currentProfile);
+        if (!labelFormatsKept) {
+            devicePanel->keepLabelFormats();
+            labelFormatsKept = true;
+        }
+        for (int label = 0; label < kPdaLabelCount; ++label) devicePanel->refreshLabel(label);
+    }
+    if (hintButton) hintButton->reset();
+    if (eyeSpyArea) eyeSpyArea->reset();
 }
 
 // ---- The player list ----
@@ -285,9 +365,9 @@ void vekApplication::recordHighScore() {
 
 // ---- Rank ----
 
-// The running total comes from the score keeper of the device panel, once both are bound.
 void vekApplication::updateRank() {
     if (!devicePanel || !scoreKeeper) return;
+    updateRankWith(scoreKeeper->getTotal());
 }
 
 void vekApplication::updateRankWith(int runningTotal) {

@@ -77,18 +77,31 @@ TEST_F(CrashSafety, AProcessKilledWhileSavingLeavesTheOldOrTheNewProfileWhole) {
     int seen[2] = {0, 0};
     constexpr int kKills = 300;
     for (int kill = 0; kill < kKills; ++kill) {
+        // The child tells each finished save, so that on a loaded machine some kills surely
+        // come after one.
+        int finished[2];
+        ASSERT_EQ(pipe(finished), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(finished[0]);
             for (;;) {
                 becomeVersion('B');
                 app.writeSaveFile(true);
+                (void)!write(finished[1], "B", 1);
                 becomeVersion('A');
                 app.writeSaveFile(true);
+                (void)!write(finished[1], "A", 1);
             }
+        }
+        close(finished[1]);
+        if (kill % 10 == 0) {
+            char first = 0;
+            (void)!read(finished[0], &first, 1);
         }
         usleep(static_cast<useconds_t>(moment(random)));
         ::kill(child, SIGKILL);
+        close(finished[0]);
         int status = 0;
         waitpid(child, &status, 0);
         char version = versionOnDisk(path);
