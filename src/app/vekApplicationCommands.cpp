@@ -83,6 +83,17 @@ const Command kMenuCommands[] = {
          a.enableActivity(false);
          a.openDialog(kDlgMenu, 2, kOpenTime);
      }},
+    {L"optionsBtn",
+     [](vekApplication& a) {
+         if (a.currentProfile) {
+             a.fillOptionsDialog(kDlgMainOptions);
+             a.openDialog(kDlgMainOptions, 8, kOpenTime);
+             return;
+         }
+         a.newPlayerForOptions = true;
+         a.newPlayerInSelection = false;
+         a.showNewPlayerDialog(false);
+     }},
     {L"optionsOkBtn",
      [](vekApplication& a) {
          a.applyOptionsDialog(kDlgMainOptions);

@@ -9,6 +9,7 @@ window=""
 # Colours of the sample content as they reach the window.
 MENU_BUTTON="srgb(87,126,101)"
 DIALOG_FILL="srgb(36,63,74)"
+SLIDER_KNOB="srgb(216,198,144)"
 
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
@@ -97,4 +98,11 @@ wait_for_colour() {
 click() {
   xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 click 1
   sleep 0.4
+}
+
+# The main menu is up: the pointer rests on an empty spot (so that no button shows its hover)
+# and the Play button shows its normal look.
+menu_shown() {
+  xdotool mousemove --window "$window" 750 450
+  wait_for_colour 400 215 "$MENU_BUTTON" "${1:-5}"
 }
