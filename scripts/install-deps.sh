@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev
   libexpat1-dev zlib1g-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick python3 python3-pil
 )
 
 missing=()

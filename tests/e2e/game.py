@@ -1,0 +1,206 @@
+"""The real program in a virtual X display, driven as a player drives it: a harness for the
+end-to-end runs. It starts Xvfb and the game, sends pointer and key events with xdotool, and
+reads what the player sees from screenshots of the window."""
+
+import io
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+from PIL import Image
+
+
+class Failure(Exception):
+    pass
+
+
+def colour(text):
+    """"#rrggbb" as an (r, g, b) tuple."""
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Game:
+    def __init__(self, game_dir, work):
+        self.game_dir = game_dir
+        self.work = work
+        self.data_home = os.path.join(work, "data")
+        self.user_dir = os.path.join(self.data_home, "Brindlemoor", "Vellmarsh")
+        self.display = None
+        self.xvfb = None
+        self.process = None
+        self.window = None
+        self.output = os.path.join(work, "out")
+
+    # ---- The display and the program ----
+
+    def environment(self, video=None):
+        env = dict(os.environ)
+        env["XDG_DATA_HOME"] = self.data_home
+        env["SDL_AUDIODRIVER"] = "dummy"
+        env.pop("SDL_VIDEODRIVER", None)
+        if video:
+            env["SDL_VIDEODRIVER"] = video
+        if self.display:
+            env["DISPLAY"] = self.display
+        return env
+
+    def start_display(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        deadline = time.time() + 10
+        while not number.endswith(b"\n") and time.time() < deadline:
+            number += os.read(read, 16)
+        os.close(read)
+        if not number.strip():
+            raise Failure("no virtual display")
+        self.display = ":" + number.decode().strip()
+
+    def start(self, video=None, leak_check=False):
+        """Starts the program from another folder, as a player's launcher would."""
+        env = self.environment(video)
+        if not leak_check:
+            # Under X11 the system's libraries leak at exit from modules already unloaded; the
+            # dummy run checks the program's own leaks.
+            env["ASAN_OPTIONS"] = "detect_leaks=0"
+        out = open(self.output, "wb")
+        self.process = subprocess.Popen([os.path.join(self.game_dir, "vellmarsh")], cwd="/", env=env,
+                                        stdout=out, stderr=subprocess.STDOUT)
+        if video:
+            return
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            # The window of this very process: a window id of an earlier run may come back.
+            found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Vellmarsh$"],
+                                   env=env, capture_output=True, text=True).stdout.split()
+            if found:
+                self.window = found[0]
+                return
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        raise Failure("no window titled Vellmarsh")
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def wait_exit(self, seconds):
+        """Waits for the program to end by itself; it must end with status 0 and print nothing."""
+        try:
+            status = self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        self.process = None
+        self.window = None
+        if status != 0:
+            raise Failure("exit status %d" % status)
+        if os.path.getsize(self.output) > 0:
+            raise Failure("the program printed errors")
+
+    def quit_by_signal(self):
+        """Ends the program the way a desktop logout does: SIGTERM arrives as the quit event."""
+        self.process.send_signal(signal.SIGTERM)
+        self.wait_exit(10)
+
+    def kill(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+    def close(self):
+        self.kill()
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    def program_output(self):
+        try:
+            with open(self.output, "rb") as f:
+                return f.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    # ---- Input ----
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.environment(), check=True)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", "--window", self.window, x, y)
+
+    def click(self, x, y, button=1, pause=0.4):
+        self.xdotool("mousemove", "--window", self.window, x, y, "sleep", "0.1", "click", button)
+        time.sleep(pause)
+
+    def drag(self, points, pause=0.4):
+        """Presses at the first point, moves through the others and releases at the last."""
+        args = ["mousemove", "--window", self.window, points[0][0], points[0][1], "sleep", "0.15", "mousedown", 1]
+        for x, y in points[1:]:
+            args += ["sleep", "0.08", "mousemove", "--window", self.window, x, y]
+        args += ["sleep", "0.15", "mouseup", 1]
+        self.xdotool(*args)
+        time.sleep(pause)
+
+    def type(self, text):
+        self.xdotool("type", "--window", self.window, "--delay", 80, text)
+
+    def key(self, name):
+        self.xdotool("key", "--window", self.window, name)
+
+    # ---- What the player sees ----
+
+    def shot(self):
+        # A window that has just been mapped may not be ready for its first picture.
+        for attempt in range(20):
+            done = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(),
+                                  capture_output=True)
+            if done.returncode == 0:
+                return Image.open(io.BytesIO(done.stdout)).convert("RGB")
+            time.sleep(0.25)
+        raise Failure("no screenshot of the window")
+
+    def size(self):
+        return self.shot().size
+
+    def pixel(self, x, y):
+        return self.shot().getpixel((x, y))
+
+    def wait_for(self, test, seconds, what):
+        """Screenshots until test accepts one; what (a text, or a function of the last
+        screenshot giving one) says what went wrong when none does in time."""
+        deadline = time.time() + seconds
+        while True:
+            image = self.shot()
+            if test(image):
+                return image
+            if time.time() > deadline:
+                raise Failure(what(image) if callable(what) else what)
+            time.sleep(0.25)
+
+    def wait_pixel(self, x, y, rgb, seconds, what):
+        return self.wait_for(lambda image: image.getpixel((x, y)) == rgb, seconds,
+                             lambda image: "%s (pixel %d,%d is %s, not %s)" % (what, x, y, image.getpixel((x, y)), rgb))
+
+    def wait_change(self, x, y, rgb, seconds, what):
+        return self.wait_for(lambda image: image.getpixel((x, y)) != rgb, seconds, what)
+
+    def save_shot(self, path):
+        try:
+            self.shot().save(path)
+        except Exception:
+            pass
+
+    # ---- The per-user files ----
+
+    def user_file(self, name):
+        path = os.path.join(self.user_dir, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="utf-8") as f:
+            return f.read()
