@@ -5,6 +5,7 @@
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -14,7 +15,17 @@ void vekApplication::enableActivity(bool enable) {
     if (xuiNode* view = activityView(activity)) view->changeFlags(xuiFlagUpdate | xuiFlagEvents, enable);
 }
 
-void vekApplication::enablePdaButtons(bool, bool, bool) {}
+void vekApplication::enablePdaButtons(bool enable, bool hint, bool map) {
+    if (!devicePanel) return;
+    devicePanel->enableButton(0, enable && hint);
+    devicePanel->enableButton(7, enable);
+    devicePanel->enableButton(1, enable);
+    devicePanel->enableButton(5, enable && map);
+    devicePanel->enableButton(6, enable);
+    devicePanel->enableButton(2, enable && objectsDone);
+    devicePanel->enableButton(3, enable);
+    devicePanel->enableButton(4, enable);
+}
 void vekApplication::setMiniGamePdaButtons(bool, bool, bool) {}
 void vekApplication::enableMatchThreePdaButtons(bool) {}
 void vekApplication::showMiniGameLabels(int, bool) {}
@@ -25,8 +36,9 @@ void vekApplication::resetGameProgress() {}
 void vekApplication::computeLevelTimeBonus() {}
 void vekApplication::finishMatchTwoGame() { onMiniGameComplete(); }
 bool vekApplication::allSpecialItemsFound() const { return false; }
+// A screen without doors has nothing to wait for: its game would otherwise never start.
 bool vekApplication::areMiniGameDoorsOpen() const {
-    return miniGameDoors && miniGameDoors->getState() == vekMiniGameDoors::kOpen;
+    return !miniGameDoors || miniGameDoors->getState() == vekMiniGameDoors::kOpen;
 }
 void vekApplication::resumeMatchThree() {}
 void vekApplication::showMatchThreeHelp(bool, int, int, int) {}

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "vekAllButton.h"
+#include "vekBlockPuzzleGame.h"
+#include "vekBlockPuzzleGameBlock.h"
+#include "vekBlockPuzzleGameBoard.h"
 #include "vekDialogImage.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
@@ -39,6 +42,9 @@ constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"blockpuzzlegame", make<vekBlockPuzzleGame>},
+    {L"blockpuzzlegameboard", make<vekBlockPuzzleGameBoard>},
+    {L"blockpuzzlegameblock", make<vekBlockPuzzleGameBlock>},
     {L"imagefader", make<vekImageFader>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
@@ -71,6 +77,9 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindBlockPuzzleGame, readBlockPuzzleGame, kSecondPass},
+    {vekKindBlockPuzzleGameBoard, readBlockPuzzleGameBoard, kSecondPass},
+    {vekKindBlockPuzzleGameBlock, readBlockPuzzleGameBlock, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };

@@ -33,6 +33,10 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+// Sliding blocks.
+void readBlockPuzzleGame(const vekXMLReadContext& c);
+void readBlockPuzzleGameBoard(const vekXMLReadContext& c);
+void readBlockPuzzleGameBlock(const vekXMLReadContext& c);
 
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);

@@ -1,10 +1,16 @@
 // The readers of the mini-game elements: the doors, and each game's level elements.
+#include "vekBlockPuzzleGame.h"
+#include "vekBlockPuzzleGameBlock.h"
+#include "vekBlockPuzzleGameBoard.h"
 #include "vekMiniGameDoors.h"
+#include "vekScore.h"
 #include "vekNodeKind.h"
 #include "vekXMLExtension.h"
 #include "vekXMLReaders.h"
 #include "xuiImage.h"
+#include "xuiLabel.h"
 #include "xuiSFX.h"
+#include "xuiTexture.h"
 
 namespace vek {
 
@@ -14,6 +20,67 @@ void readMiniGameDoors(const vekXMLReadContext& c) {
     static constexpr const wchar_t* kDoors[] = {L"doorleft", L"doorleftshadow", L"doorright", L"doorrightshadow"};
     for (int i = 0; i < vekMiniGameDoors::kDoorCount; ++i)
         doors->setDoor(i, dynamic_cast<xuiImage*>(vekXMLExtension::readReference(c.attributes, kDoors[i], xuiKindImage, c.cache)));
+}
+
+}  // namespace vek
+
+// ---- Sliding blocks ----
+
+namespace vek {
+
+namespace {
+
+using X = vekXMLExtension;
+
+xuiSFX* readSound(const vekXMLReadContext& c, const wchar_t* name) {
+    return static_cast<xuiSFX*>(X::readReference(c.attributes, name, xuiKindSFX, c.cache));
+}
+
+xuiTexture* readTexture(const vekXMLReadContext& c, const wchar_t* name) {
+    return static_cast<xuiTexture*>(X::readReference(c.attributes, name, xuiKindTexture, c.cache));
+}
+
+xuiImage* readImageLink(const vekXMLReadContext& c, const wchar_t* name) {
+    return static_cast<xuiImage*>(X::readReference(c.attributes, name, xuiKindImage, c.cache));
+}
+
+xuiLabel* readLabel(const vekXMLReadContext& c, const wchar_t* name) {
+    return static_cast<xuiLabel*>(X::readReference(c.attributes, name, xuiKindLabel, c.cache));
+}
+
+xuiNode* readClock(const vekXMLReadContext& c) { return X::readReference(c.attributes, L"clock", vekKindClock, c.cache); }
+
+vekScore* readScoreKeeper(const vekXMLReadContext& c, const wchar_t* name) {
+    return static_cast<vekScore*>(X::readReference(c.attributes, name, vekKindScore, c.cache));
+}
+
+}  // namespace
+
+void readBlockPuzzleGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekBlockPuzzleGame*>(c.node);
+    game->setSound(vekBlockPuzzleGame::kClickSound, readSound(c, L"clicksfx"));
+    game->setSound(vekBlockPuzzleGame::kCompletedSound, readSound(c, L"completedsfx"));
+    game->setClock(readClock(c));
+    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+    game->setBoardOffset(X::readInt(c.attributes, L"xoff", L"0"), X::readInt(c.attributes, L"yoff", L"0"));
+}
+
+void readBlockPuzzleGameBoard(const vekXMLReadContext& c) {
+    auto* board = static_cast<vekBlockPuzzleGameBoard*>(c.node);
+    board->setGridSize(X::readInt(c.attributes, L"rows"), X::readInt(c.attributes, L"cols"));
+    board->setCellSize(X::readInt(c.attributes, L"blockwidth"), X::readInt(c.attributes, L"blockheight"));
+}
+
+void readBlockPuzzleGameBlock(const vekXMLReadContext& c) {
+    auto* block = static_cast<vekBlockPuzzleGameBlock*>(c.node);
+    static constexpr const wchar_t* kTextures[] = {L"texnormal", L"texover", L"texdown", L"texshadow"};
+    for (int i = 0; i < vekBlockPuzzleGameBlock::kTextureCount; ++i) block->setTexture(i, readTexture(c, kTextures[i]));
+    block->setCell(X::readInt(c.attributes, L"row", L"0"), X::readInt(c.attributes, L"col", L"0"));
+    block->setLength(X::readInt(c.attributes, L"numblocks", L"0"));
+    block->setKey(X::readBool(c.attributes, L"iskey", L"false"));
+    std::wstring direction = X::readText(c.attributes, L"blockdir");
+    if (direction == L"vertical") block->setDirection(vekBlockPuzzleGameBlock::kVertical);
+    if (direction == L"horizontal") block->setDirection(vekBlockPuzzleGameBlock::kHorizontal);
 }
 
 }  // namespace vek
