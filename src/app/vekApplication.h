@@ -329,6 +329,13 @@ public:
     void skipPuzzle();
     void pauseActivity(bool paused);
 
+    // ---- Place objects, match two, jigsaw and sliding blocks (vekApplicationPlacing.cpp) ----
+    // The rank follows the score after every pair and every placed piece.
+    void rankAfterMatchTwo();
+    void rankAfterJigSaw();
+    // The board bound with the main document, which every match-two level is moved into.
+    vekMatchTwoGameBoard* matchTwoBoard() const;
+
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
     void loadPlayer(const std::wstring& file);

@@ -3,6 +3,7 @@
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekMainMenu.h"
+#include "vekMatchTwoGameBoard.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
@@ -34,7 +35,10 @@ void vekApplication::refreshObjectsDone() {}
 void vekApplication::refreshObjectsLeft() {}
 void vekApplication::resetGameProgress() {}
 void vekApplication::computeLevelTimeBonus() {}
-void vekApplication::finishMatchTwoGame() { onMiniGameComplete(); }
+void vekApplication::finishMatchTwoGame() {
+    if (vekMatchTwoGameBoard* board = matchTwoBoard()) board->hideTiles();
+    onMiniGameComplete();
+}
 bool vekApplication::allSpecialItemsFound() const { return false; }
 // A screen without doors has nothing to wait for: its game would otherwise never start.
 bool vekApplication::areMiniGameDoorsOpen() const {

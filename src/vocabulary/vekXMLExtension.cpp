@@ -13,6 +13,9 @@
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
 #include "vekMainMenu.h"
+#include "vekMatchTwoGame.h"
+#include "vekMatchTwoGameBoard.h"
+#include "vekMatchTwoGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
@@ -42,6 +45,9 @@ constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"matchtwogame", make<vekMatchTwoGame>},
+    {L"matchtwogameboard", make<vekMatchTwoGameBoard>},
+    {L"matchtwogametile", make<vekMatchTwoGameTile>},
     {L"blockpuzzlegame", make<vekBlockPuzzleGame>},
     {L"blockpuzzlegameboard", make<vekBlockPuzzleGameBoard>},
     {L"blockpuzzlegameblock", make<vekBlockPuzzleGameBlock>},
@@ -77,6 +83,9 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindMatchTwoGame, readMatchTwoGame, kSecondPass},
+    {vekKindMatchTwoGameBoard, readMatchTwoGameBoard, kSecondPass},
+    {vekKindMatchTwoGameTile, readMatchTwoGameTile, kSecondPass},
     {vekKindBlockPuzzleGame, readBlockPuzzleGame, kSecondPass},
     {vekKindBlockPuzzleGameBoard, readBlockPuzzleGameBoard, kSecondPass},
     {vekKindBlockPuzzleGameBlock, readBlockPuzzleGameBlock, kSecondPass},

@@ -33,6 +33,10 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+// Match two.
+void readMatchTwoGame(const vekXMLReadContext& c);
+void readMatchTwoGameBoard(const vekXMLReadContext& c);
+void readMatchTwoGameTile(const vekXMLReadContext& c);
 // Sliding blocks.
 void readBlockPuzzleGame(const vekXMLReadContext& c);
 void readBlockPuzzleGameBoard(const vekXMLReadContext& c);

@@ -2,6 +2,9 @@
 #include "vekBlockPuzzleGame.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekBlockPuzzleGameBoard.h"
+#include "vekMatchTwoGame.h"
+#include "vekMatchTwoGameBoard.h"
+#include "vekMatchTwoGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekScore.h"
 #include "vekNodeKind.h"
@@ -81,6 +84,67 @@ void readBlockPuzzleGameBlock(const vekXMLReadContext& c) {
     std::wstring direction = X::readText(c.attributes, L"blockdir");
     if (direction == L"vertical") block->setDirection(vekBlockPuzzleGameBlock::kVertical);
     if (direction == L"horizontal") block->setDirection(vekBlockPuzzleGameBlock::kHorizontal);
+}
+
+}  // namespace vek
+
+// ---- Match two ----
+
+namespace vek {
+
+void readMatchTwoGame(const vekXMLReadContext& c) {
+    static_cast<vekMatchTwoGame*>(c.node)->setCongratulationsLabel(readLabel(c, L"congratulationslbl"));
+}
+
+void readMatchTwoGameBoard(const vekXMLReadContext& c) {
+    auto* board = static_cast<vekMatchTwoGameBoard*>(c.node);
+    board->setPairsCount(X::readInt(c.attributes, L"pairscount"));
+    board->setTexture(vekMatchTwoGameBoard::kBack, readTexture(c, L"tileback"));
+    board->setTexture(vekMatchTwoGameBoard::kSelect, readTexture(c, L"select"));
+    board->setTexture(vekMatchTwoGameBoard::kHighlight, readTexture(c, L"highlight"));
+    board->setTexture(vekMatchTwoGameBoard::kShadow, readTexture(c, L"shadow"));
+    board->setSound(vekMatchTwoGameBoard::kClickedSound, readSound(c, L"sfxtileclicked"));
+    board->setSound(vekMatchTwoGameBoard::kMatchedSound, readSound(c, L"sfxtilesmatched"));
+    board->setSound(vekMatchTwoGameBoard::kWinSound, readSound(c, L"levelwinsfx"));
+    static constexpr std::pair<const wchar_t*, int> kModes[] = {
+        {L"identical", kMatchIdentical}, {L"samecolor", kMatchSameColour}, {L"sametype", kMatchSameType},
+        {L"usedtogether", kMatchUsedTogether}};
+    std::wstring type = X::readText(c.attributes, L"type");
+    for (auto [word, mode] : kModes)
+        if (type == word) board->setMode(mode);
+    static constexpr std::pair<const wchar_t*, int> kLabels[] = {
+        {L"labelindentical", vekMatchTwoGameBoard::kLabelIdentical},
+        {L"labelsamecolor", vekMatchTwoGameBoard::kLabelSameColour},
+        {L"labelusedtogether", vekMatchTwoGameBoard::kLabelUsedTogether},
+        {L"labelsametype", vekMatchTwoGameBoard::kLabelSameType},
+        {L"labelmiss", vekMatchTwoGameBoard::kLabelMiss},
+        {L"labelmatch", vekMatchTwoGameBoard::kLabelMatch},
+        {L"labelend", vekMatchTwoGameBoard::kLabelEnd},
+        {L"labelmatchof", vekMatchTwoGameBoard::kLabelMatchOf},
+        {L"labelmatchedin", vekMatchTwoGameBoard::kLabelMatchedIn}};
+    for (auto [name, slot] : kLabels) board->setLabel(slot, readLabel(c, name));
+    board->setGridSize(X::readInt(c.attributes, L"rows"), X::readInt(c.attributes, L"cols"));
+    board->setScoreKeeper(readScoreKeeper(c, L"score"));
+}
+
+void readMatchTwoGameTile(const vekXMLReadContext& c) {
+    auto* tile = static_cast<vekMatchTwoGameTile*>(c.node);
+    tile->setValue(X::readInt(c.attributes, L"value"));
+    tile->invalidate();
+    // The tile's looks are its board's; a tile outside a board has none.
+    if (c.parent && c.parent->isA(vekKindMatchTwoGameBoard)) {
+        auto* board = static_cast<vekMatchTwoGameBoard*>(c.parent);
+        tile->setLookTexture(vekMatchTwoGameTile::kNormal, board->getTexture(vekMatchTwoGameBoard::kSelect));
+        tile->setLookTexture(vekMatchTwoGameTile::kHighlighted, board->getTexture(vekMatchTwoGameBoard::kHighlight));
+        tile->setLookTexture(vekMatchTwoGameTile::kPressed, board->getTexture(vekMatchTwoGameBoard::kSelect));
+        tile->setShadow(board->getTexture(vekMatchTwoGameBoard::kShadow));
+    }
+    tile->setFace(readTexture(c, L"image"));
+    static constexpr std::pair<const wchar_t*, int> kGroups[] = {
+        {L"first", vekMatchTwoGameTile::kFirst}, {L"second", vekMatchTwoGameTile::kSecond}, {L"third", vekMatchTwoGameTile::kThird}};
+    std::wstring group = X::readText(c.attributes, L"group");
+    for (auto [word, value] : kGroups)
+        if (group == word) tile->setGroup(value);
 }
 
 }  // namespace vek
