@@ -19,6 +19,9 @@
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
+#include "vekPlaceGame.h"
+#include "vekPlaceGameObject.h"
+#include "vekPlaceGameObjects.h"
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
 #include "vekSlider.h"
@@ -51,6 +54,9 @@ constexpr Element kElements[] = {
     {L"blockpuzzlegame", make<vekBlockPuzzleGame>},
     {L"blockpuzzlegameboard", make<vekBlockPuzzleGameBoard>},
     {L"blockpuzzlegameblock", make<vekBlockPuzzleGameBlock>},
+    {L"placegame", make<vekPlaceGame>},
+    {L"placegameobjects", make<vekPlaceGameObjects>},
+    {L"placegameobject", make<vekPlaceGameObject>},
     {L"imagefader", make<vekImageFader>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
@@ -89,6 +95,9 @@ constexpr Reader kReaders[] = {
     {vekKindBlockPuzzleGame, readBlockPuzzleGame, kSecondPass},
     {vekKindBlockPuzzleGameBoard, readBlockPuzzleGameBoard, kSecondPass},
     {vekKindBlockPuzzleGameBlock, readBlockPuzzleGameBlock, kSecondPass},
+    {vekKindPlaceGame, readPlaceGame, kSecondPass},
+    {vekKindPlaceGameObjects, nullptr, kSecondPass},
+    {vekKindPlaceGameObject, readPlaceGameObject, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };

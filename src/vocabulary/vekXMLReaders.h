@@ -37,6 +37,9 @@ void readMiniGameDoors(const vekXMLReadContext& c);
 void readMatchTwoGame(const vekXMLReadContext& c);
 void readMatchTwoGameBoard(const vekXMLReadContext& c);
 void readMatchTwoGameTile(const vekXMLReadContext& c);
+// Place objects.
+void readPlaceGame(const vekXMLReadContext& c);
+void readPlaceGameObject(const vekXMLReadContext& c);
 // Sliding blocks.
 void readBlockPuzzleGame(const vekXMLReadContext& c);
 void readBlockPuzzleGameBoard(const vekXMLReadContext& c);

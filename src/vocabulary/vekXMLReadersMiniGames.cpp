@@ -6,6 +6,8 @@
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
 #include "vekMiniGameDoors.h"
+#include "vekPlaceGame.h"
+#include "vekPlaceGameObject.h"
 #include "vekScore.h"
 #include "vekNodeKind.h"
 #include "vekXMLExtension.h"
@@ -145,6 +147,30 @@ void readMatchTwoGameTile(const vekXMLReadContext& c) {
     std::wstring group = X::readText(c.attributes, L"group");
     for (auto [word, value] : kGroups)
         if (group == word) tile->setGroup(value);
+}
+
+}  // namespace vek
+
+// ---- Place objects ----
+
+namespace vek {
+
+void readPlaceGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekPlaceGame*>(c.node);
+    game->setSound(vekPlaceGame::kPickupSound, readSound(c, L"pickupsfx"));
+    game->setSound(vekPlaceGame::kPlacedSound, readSound(c, L"placedsfx"));
+    game->setSound(vekPlaceGame::kMisplacedSound, readSound(c, L"missplacedsfx"));
+    game->setSound(vekPlaceGame::kDoorSound, readSound(c, L"doorsfx"));
+    game->setClock(readClock(c));
+    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+}
+
+void readPlaceGameObject(const vekXMLReadContext& c) {
+    auto* object = static_cast<vekPlaceGameObject*>(c.node);
+    std::wstring side = X::readText(c.attributes, L"side");
+    if (side == L"left") object->setSide(vekPlaceGameObject::kLeft);
+    if (side == L"right") object->setSide(vekPlaceGameObject::kRight);
+    object->setFrameOrigin(X::readInt(c.attributes, L"ox", L"0"), X::readInt(c.attributes, L"oy", L"0"));
 }
 
 }  // namespace vek
