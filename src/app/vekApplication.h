@@ -335,6 +335,12 @@ public:
     void rankAfterJigSaw();
     // The board bound with the main document, which every match-two level is moved into.
     vekMatchTwoGameBoard* matchTwoBoard() const;
+    // The first time a player plays each game its how-to-play dialog opens (the place game's
+    // at every start); otherwise the game takes input at once.
+    void showPlaceGameHowToPlay();
+    void showMatchTwoHowToPlay();
+    void showJigSawHowToPlay();
+    void showBlockPuzzleHowToPlay();
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
@@ -504,6 +510,7 @@ private:
     void bindCommandTargets();
     void clearMainDocumentLinks();
     void renderVersionText(xuiRenderContext& ctx);
+    void showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId);
     bool pickCursorAt(xuiNode* root, int x, int y, bool direct);
     void leaveActivity(int oldActivity, int newActivity);
     void enterActivity(int oldActivity, int newActivity);

@@ -11,6 +11,11 @@
 #include "vekDialogImage.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
+#include "vekJigSawGame.h"
+#include "vekJigSawGamePiece.h"
+#include "vekJigSawGamePuzzle.h"
+#include "vekJigSawGameScrollBox.h"
+#include "vekJigSawImageInfo.h"
 #include "vekLeaveDialog.h"
 #include "vekMainMenu.h"
 #include "vekMatchTwoGame.h"
@@ -58,6 +63,11 @@ constexpr Element kElements[] = {
     {L"placegameobjects", make<vekPlaceGameObjects>},
     {L"placegameobject", make<vekPlaceGameObject>},
     {L"imagefader", make<vekImageFader>},
+    {L"jswgame", make<vekJigSawGame>},
+    {L"jswgamescrollbox", make<vekJigSawGameScrollBox>},
+    {L"jswgamepiece", make<vekJigSawGamePiece>},
+    {L"jswgamepuzzle", make<vekJigSawGamePuzzle>},
+    {L"jswimageinfo", make<vekJigSawImageInfo>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
     {L"pausebutton", make<vekPauseButton>},
@@ -82,6 +92,11 @@ constexpr Reader kReaders[] = {
     {vekKindAllButton, readAllButton, kSecondPass},
     {vekKindDialogImage, readDialogImage, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
+    {vekKindJigSawGame, readJigSawGame, kSecondPass},
+    {vekKindJigSawGameScrollBox, readJigSawGameScrollBox, kSecondPass},
+    {vekKindJigSawGamePiece, readJigSawGamePiece, kSecondPass},
+    {vekKindJigSawGamePuzzle, readJigSawGamePuzzle, kSecondPass},
+    {vekKindJigSawImageInfo, readJigSawImageInfo, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},

@@ -33,6 +33,12 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+// Jigsaw.
+void readJigSawGame(const vekXMLReadContext& c);
+void readJigSawGameScrollBox(const vekXMLReadContext& c);
+void readJigSawGamePiece(const vekXMLReadContext& c);
+void readJigSawGamePuzzle(const vekXMLReadContext& c);
+void readJigSawImageInfo(const vekXMLReadContext& c);
 // Match two.
 void readMatchTwoGame(const vekXMLReadContext& c);
 void readMatchTwoGameBoard(const vekXMLReadContext& c);

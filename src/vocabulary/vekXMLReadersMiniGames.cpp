@@ -2,6 +2,11 @@
 #include "vekBlockPuzzleGame.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekBlockPuzzleGameBoard.h"
+#include "vekJigSawGame.h"
+#include "vekJigSawGamePiece.h"
+#include "vekJigSawGamePuzzle.h"
+#include "vekJigSawGameScrollBox.h"
+#include "vekJigSawImageInfo.h"
 #include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
@@ -12,6 +17,7 @@
 #include "vekNodeKind.h"
 #include "vekXMLExtension.h"
 #include "vekXMLReaders.h"
+#include "xuiButton.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiSFX.h"
@@ -171,6 +177,56 @@ void readPlaceGameObject(const vekXMLReadContext& c) {
     if (side == L"left") object->setSide(vekPlaceGameObject::kLeft);
     if (side == L"right") object->setSide(vekPlaceGameObject::kRight);
     object->setFrameOrigin(X::readInt(c.attributes, L"ox", L"0"), X::readInt(c.attributes, L"oy", L"0"));
+}
+
+}  // namespace vek
+
+// ---- Jigsaw ----
+
+namespace vek {
+
+void readJigSawGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekJigSawGame*>(c.node);
+    game->setSound(vekJigSawGame::kPlacedSound, readSound(c, L"placedsfx"));
+    game->setSound(vekJigSawGame::kClickedSound, readSound(c, L"clickedsfx"));
+    game->setClock(readClock(c));
+    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+}
+
+void readJigSawGameScrollBox(const vekXMLReadContext& c) {
+    auto arrow = [&](const wchar_t* name) {
+        return static_cast<xuiButton*>(X::readReference(c.attributes, name, vekKindAllButton, c.cache));
+    };
+    static_cast<vekJigSawGameScrollBox*>(c.node)->setArrows(arrow(L"arrowup"), arrow(L"arrowdown"));
+}
+
+void readJigSawGamePiece(const vekXMLReadContext& c) {
+    static_cast<vekJigSawGamePiece*>(c.node)->setImageInfo(X::readText(c.attributes, L"imageinfo"));
+}
+
+void readJigSawGamePuzzle(const vekXMLReadContext& c) {
+    auto* puzzle = static_cast<vekJigSawGamePuzzle*>(c.node);
+    auto offset = [&](const wchar_t* name) { return X::readInt(c.attributes, name, L"0"); };
+    puzzle->maskxoff = offset(L"maskxoff");
+    puzzle->maskyoff = offset(L"maskyoff");
+    puzzle->xoff = offset(L"xoff");
+    puzzle->yoff = offset(L"yoff");
+    puzzle->originxoff = offset(L"originxoff");
+    puzzle->originyoff = offset(L"originyoff");
+}
+
+void readJigSawImageInfo(const vekXMLReadContext& c) {
+    auto* info = static_cast<vekJigSawImageInfo*>(c.node);
+    info->piece = readTexture(c, L"piece");
+    info->alpha = readTexture(c, L"alpha");
+    info->emboss = readTexture(c, L"emboss");
+    info->shadow = readImageLink(c, L"shadow");
+    info->shadow2 = readImageLink(c, L"shadow2");
+    info->x = X::readInt(c.attributes, L"x");
+    info->y = X::readInt(c.attributes, L"y");
+    std::vector<int> margin = X::parseNumberList(X::readText(c.attributes, L"margin"));
+    if (margin.size() == info->margin.size()) std::copy(margin.begin(), margin.end(), info->margin.begin());
+    info->fixed = X::readBool(c.attributes, L"isfixed", L"false");
 }
 
 }  // namespace vek
