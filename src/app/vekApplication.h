@@ -230,6 +230,8 @@ public:
     bool isFinalPuzzleDialogOpen(int n) const;
     void stopTimeWarningSound();
     void revealLevelSummary();
+    // The help page of the current activity, over everything and without a transition.
+    void showActivityHelp();
 
     // ---- Commands (vekApplicationCommands.cpp) ----
     bool dispatchInstructionsCommand(const std::wstring& id);
@@ -330,6 +332,20 @@ public:
     void pauseActivity(bool paused);
 
     // ---- Place objects, match two, jigsaw and sliding blocks (vekApplicationPlacing.cpp) ----
+    // The level files: each replaces its game's empty content (match two moves the tiles into
+    // the bound board); the place game's caller unloads the previous level first.
+    void loadPlaceGame(const std::wstring& file);
+    void loadMatchTwoGame(const std::wstring& file);
+    void loadJigSawGame(const std::wstring& file);
+    void loadBlockPuzzleGame(const std::wstring& file);
+    void unloadPlaceGame();
+    void unloadMatchTwoGame();
+    void unloadJigSawGame();
+    void unloadBlockPuzzleGame();
+    void enterPlaceGame();
+    void enterMatchTwoGame();
+    void enterJigSawGame();
+    void enterBlockPuzzleGame();
     // The rank follows the score after every pair and every placed piece.
     void rankAfterMatchTwo();
     void rankAfterJigSaw();
@@ -511,6 +527,13 @@ private:
     void clearMainDocumentLinks();
     void renderVersionText(xuiRenderContext& ctx);
     void showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId);
+    void bindPlacingViews();
+    // The common loader: the level's content node, found by take in the loaded document,
+    // stands in for the bound one.
+    void loadLevelContent(vekGameContent& content, const std::wstring& file,
+                          const std::function<xuiNode*(xuiDocument*)>& take);
+    void releaseLevelContent(vekGameContent& content);
+    bool isFirstTime(bool vekPlayerProfile::*flag) const;
     bool pickCursorAt(xuiNode* root, int x, int y, bool direct);
     void leaveActivity(int oldActivity, int newActivity);
     void enterActivity(int oldActivity, int newActivity);

@@ -5,8 +5,10 @@
 
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekJigSawGameScrollBox.h"
 #include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
 #include "xuiCheckbox.h"
 #include "xuiFrame.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr float kShortClose = 0.15f;
 constexpr float kAtOnce = 0.0f;
 constexpr float kOpenTime = 0.2f;
+constexpr int kHintButton = 0;
 
 using Action = void (*)(vekApplication&);
 
@@ -72,6 +75,7 @@ const Command kMenuCommands[] = {
     {L"unlimitedModesUnlockedOkBtn", [](vekApplication& a) { dismiss(a, kDlgUnlimitedModesUnlocked); }},
     {L"allSpecialItemsFoundOkBtn", [](vekApplication& a) { dismiss(a, kDlgAllSpecialItemsFound); }},
     {L"randomClickingOkBtn", [](vekApplication& a) { dismiss(a, kDlgRandomClicking); }},
+    {L"placeObjectsFoundOkBtn", [](vekApplication& a) { a.setScreen(kScreenMap, true); }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -111,6 +115,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgInGameOptions, kShortClose);
          a.restoreStoredVolumes();
      }},
+    {L"menuIntructionsBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kAtOnce);
+         a.showActivityHelp();
+     }},
     {L"menuNormalModeBtn",
      [](vekApplication& a) {
          a.closeDialog(kDlgMenu, kShortClose);
@@ -134,14 +143,35 @@ const Command kMenuCommands[] = {
      }},
 };
 
+// The end of a how-to-play dialog: the game takes input again and its clock runs.
+void closeHowToPlay(vekApplication& app, int dialogId, bool enablesHint) {
+    app.enableActivity(true);
+    app.closeDialog(dialogId, kShortClose);
+    if (!app.devicePanel) return;
+    app.devicePanel->pauseClock(false);
+    if (enablesHint) app.devicePanel->enableButton(kHintButton, true);
+}
+
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
+    {L"howToPlayJigSawGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayJigSaw, false); }},
+    {L"howToPlayMatchTwoGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayMatchTwoGame, false); }},
+    {L"howToPlayPogGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayPlaceGame, true); }},
+    {L"howToPlayBlockPuzzleGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayBlockPuzzleGame, false); }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"finishUnlimitedMainMenuBtn",
      [](vekApplication& a) {
          a.enableActivity(true);
          a.closeDialog(kDlgFinishUnlimited, kAtOnce);
          a.setScreen(kScreenMainMenu, true);
+     }},
+    {L"jigsawArrowUp",
+     [](vekApplication& a) {
+         if (a.jigSawScrollBox) a.jigSawScrollBox->scrollUp();
+     }},
+    {L"jigsawArrowDown",
+     [](vekApplication& a) {
+         if (a.jigSawScrollBox) a.jigSawScrollBox->scrollDown();
      }},
 };
 

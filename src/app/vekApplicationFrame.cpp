@@ -3,6 +3,8 @@
 
 #include "gf.h"
 #include "vekApplication.h"
+#include "vekBlockPuzzleGameBlock.h"
+#include "vekJigSawGamePiece.h"
 #include "vekNodeKind.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
@@ -95,6 +97,8 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         if (direct && !picked->hasFlags(kAllFlags)) return false;
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
+    if (picked->isA(vekKindBlockPuzzleGameBlock)) return static_cast<vekBlockPuzzleGameBlock*>(picked)->applyCursor(cursor);
+    if (picked->isA(vekKindJigSawGamePiece)) return static_cast<vekJigSawGamePiece*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {
         cursor->setShape(L"hand");
         return true;

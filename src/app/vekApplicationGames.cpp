@@ -4,23 +4,47 @@
 #include "gf.h"
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekBlockPuzzleGame.h"
+#include "vekJigSawGame.h"
+#include "vekMatchTwoGame.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
+#include "vekPda.h"
+#include "vekPlaceGame.h"
 #include "vekNodeKind.h"
+#include "vekScore.h"
 #include "xuiImage.h"
 
 namespace vek {
+
+namespace {
+
+constexpr int kSkipButton = 6;
+
+}  // namespace
 
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
     case kActivityMissionSummary: return missionSummary;
+    case kActivityPlaceGame: return placeGame;
+    case kActivityJigSaw: return jigSawGame;
+    case kActivityMatchTwo: return matchTwoGame;
+    case kActivityBlockPuzzle: return blockPuzzleGame;
     default: return nullptr;
     }
 }
 
-void vekApplication::enterGame(int) {}
+void vekApplication::enterGame(int id) {
+    switch (id) {
+    case kActivityPlaceGame: enterPlaceGame(); return;
+    case kActivityJigSaw: enterJigSawGame(); return;
+    case kActivityMatchTwo: enterMatchTwoGame(); return;
+    case kActivityBlockPuzzle: enterBlockPuzzleGame(); return;
+    default: return;
+    }
+}
 
 void vekApplication::enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup) {
     seedRandom(gfSDLGetTicks());
@@ -45,7 +69,14 @@ void vekApplication::pointPauseAt(xuiNode* view) {
 }
 
 void vekApplication::unloadGame(int id) {
-    if (id == kActivityEyeSpy) unloadEyeSpyScene();
+    switch (id) {
+    case kActivityEyeSpy: unloadEyeSpyScene(); return;
+    case kActivityPlaceGame: unloadPlaceGame(); return;
+    case kActivityJigSaw: unloadJigSawGame(); return;
+    case kActivityMatchTwo: unloadMatchTwoGame(); return;
+    case kActivityBlockPuzzle: unloadBlockPuzzleGame(); return;
+    default: return;
+    }
 }
 
 void vekApplication::unloadEyeSpyScene() {}
@@ -72,11 +103,33 @@ void vekApplication::enterMainMenu() {
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
-void vekApplication::skipPuzzle() {}
+void vekApplication::skipPuzzle() {
+    if (devicePanel) devicePanel->enableButton(kSkipButton, false);
+    if (scoreKeeper) scoreKeeper->applySkipPenalty();
+    switch (activity) {
+    case kActivityJigSaw:
+        if (jigSawGame) jigSawGame->solve();
+        return;
+    case kActivityMatchTwo: finishMatchTwoGame(); return;
+    case kActivityBlockPuzzle:
+        if (blockPuzzleGame) blockPuzzleGame->complete();
+        return;
+    default: return;
+    }
+}
 void vekApplication::pauseActivity(bool) {}
 void vekApplication::storeSpotDiffRound() {}
 void vekApplication::setFinaleClockLimit(float) {}
-void vekApplication::onGameScreenFadeDone(int) {}
+// The screen-entered step of a game's screen, after its fade in or out alike.
+void vekApplication::onGameScreenFadeDone(int id) {
+    switch (id) {
+    case kScreenPlaceGame: showPlaceGameHowToPlay(); return;
+    case kScreenJigSaw: showJigSawHowToPlay(); return;
+    case kScreenMatchTwo: showMatchTwoHowToPlay(); return;
+    case kScreenBlockPuzzle: showBlockPuzzleHowToPlay(); return;
+    default: return;
+    }
+}
 void vekApplication::onDeviceDelayDone() {}
 void vekApplication::slideDevicePanelDown() {}
 void vekApplication::preparePanelForMiniGame(int, bool) {}

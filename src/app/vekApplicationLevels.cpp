@@ -28,7 +28,7 @@ void vekApplication::storeSceneBookkeeping() {}
 void vekApplication::playTitleSound() {}
 void vekApplication::startAdventure() {}
 void vekApplication::bindMissionDialog(xuiNode*) {}
-void vekApplication::bindGameViews() {}
+void vekApplication::bindGameViews() { bindPlacingViews(); }
 void vekApplication::loadScoringTable() {}
 void vekApplication::showFinishUnlimitedDialog() {}
 void vekApplication::showEndMissionDialog() {}

@@ -1,33 +1,252 @@
 // The four games that place and pair things: place objects, match two, the jigsaw and the
-// sliding blocks. Their loaders, entries, unloads and how-to-play dialogs.
+// sliding blocks. Their binding, level loaders, entries, unloads and how-to-play dialogs.
+#include "Random.h"
+#include "gf.h"
 #include "vekApplication.h"
+#include "vekBlockPuzzleGame.h"
+#include "vekBlockPuzzleGameBoard.h"
+#include "vekJigSawGame.h"
+#include "vekJigSawGamePuzzle.h"
+#include "vekJigSawGameScrollBox.h"
+#include "vekLevel.h"
+#include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
+#include "vekNodeKind.h"
+#include "vekPda.h"
+#include "vekPlaceGame.h"
+#include "vekPlaceGameObjects.h"
 #include "vekPlayerProfile.h"
+#include "xuiContainer.h"
+#include "xuiTexture.h"
 
 namespace vek {
 
-void vekApplication::rankAfterMatchTwo() {
-    if (currentProfile) updateRank();
+namespace {
+
+constexpr float kDialogOpenSeconds = 0.2f;
+// A level that names no place count plays this many objects.
+constexpr int kDefaultPlaceCount = 10;
+constexpr int kItemsLeftLabel = 10;
+constexpr int kAllLabels = 20;
+constexpr int kJigSawPanelText = 16;
+constexpr int kMatchTwoFirstPanelText = 5;
+
+xuiContainer* parentContainer(xuiNode* node) {
+    xuiNode* parent = node ? node->getParent() : nullptr;
+    return parent && parent->isA(xuiKindContainer) ? static_cast<xuiContainer*>(parent) : nullptr;
+}
+
+}  // namespace
+
+// ---- Binding ----
+
+void vekApplication::bindPlacingViews() {
+    matchTwoGame = static_cast<vekMatchTwoGame*>(findNodeByKind(vekKindMatchTwoGame, mainDocument));
+    matchTwoContent.bound = findNodeByKind(vekKindMatchTwoGameBoard, mainDocument);
+    if (matchTwoGame) matchTwoGame->setApplication(this);
+    if (vekMatchTwoGameBoard* board = matchTwoBoard()) board->setApplication(this);
+
+    blockPuzzleContent.bound = findNodeByKind(vekKindBlockPuzzleGameBoard, mainDocument);
+    blockPuzzleGame = static_cast<vekBlockPuzzleGame*>(findNodeByKind(vekKindBlockPuzzleGame, mainDocument));
+    if (blockPuzzleGame) blockPuzzleGame->setApplication(this);
+
+    placeGameContent.bound = findNodeByKind(vekKindPlaceGameObjects, mainDocument);
+    placeGame = static_cast<vekPlaceGame*>(findNodeByKind(vekKindPlaceGame, mainDocument));
+    if (placeGame) {
+        placeGame->findAnimations();
+        placeGame->setApplication(this);
+        placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.bound));
+        placeGame->getProblems().report(mainDocumentFile);
+    }
+
+    jigSawContent.bound = findNodeByIdAndKind(L"jswgamepuzzle", vekKindJigSawGamePuzzle, mainDocument);
+    jigSawGame = static_cast<vekJigSawGame*>(findNodeByKind(vekKindJigSawGame, mainDocument));
+    jigSawScrollBox = static_cast<vekJigSawGameScrollBox*>(
+        findNodeByIdAndKind(L"jswgamescrollbox", vekKindJigSawGameScrollBox, mainDocument));
+    if (jigSawGame) {
+        jigSawGame->setApplication(this);
+        jigSawGame->setPuzzle(static_cast<vekJigSawGamePuzzle*>(jigSawContent.bound));
+    }
 }
 
 vekMatchTwoGameBoard* vekApplication::matchTwoBoard() const {
     return static_cast<vekMatchTwoGameBoard*>(matchTwoContent.bound);
 }
 
-void vekApplication::rankAfterJigSaw() {
+// ---- Loading and unloading levels ----
+
+void vekApplication::loadLevelContent(vekGameContent& content, const std::wstring& file,
+                                      const std::function<xuiNode*(xuiDocument*)>& take) {
+    content.file = file;
+    content.document = loadDocument(file);
+    xuiNode* node = content.document ? take(content.document) : nullptr;
+    if (node) {
+        if (xuiContainer* parent = parentContainer(content.bound)) parent->replaceChild(content.bound, node);
+        content.loaded = node;
+    }
+    rootDocument.invalidateAll();
+}
+
+void vekApplication::releaseLevelContent(vekGameContent& content) {
+    delete content.document;
+    content.document = nullptr;
+    if (content.loaded) {
+        xuiContainer* parent = parentContainer(content.loaded);
+        if (parent && content.bound) parent->replaceChild(content.loaded, content.bound);
+        delete content.loaded;
+        content.loaded = nullptr;
+    }
+}
+
+void vekApplication::loadPlaceGame(const std::wstring& file) {
+    if (!placeGame) return;
+    loadLevelContent(placeGameContent, file, [this](xuiDocument* d) { return detachNode(d, vekKindPlaceGameObjects); });
+    placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.loaded));
+}
+
+void vekApplication::loadBlockPuzzleGame(const std::wstring& file) {
+    if (!blockPuzzleGame) return;
+    unloadBlockPuzzleGame();
+    loadLevelContent(blockPuzzleContent, file, [this](xuiDocument* d) { return detachNode(d, vekKindBlockPuzzleGameBoard); });
+    blockPuzzleGame->setBoard(static_cast<vekBlockPuzzleGameBoard*>(blockPuzzleContent.loaded));
+}
+
+void vekApplication::loadJigSawGame(const std::wstring& file) {
+    if (!jigSawGame) return;
+    unloadJigSawGame();
+    loadLevelContent(jigSawContent, file, [this](xuiDocument* d) { return detachNodeById(d, L"jswgamepuzzle"); });
+    jigSawGame->setPuzzle(static_cast<vekJigSawGamePuzzle*>(jigSawContent.loaded));
+}
+
+// The bound board stays; it takes the level's settings and tiles.
+void vekApplication::loadMatchTwoGame(const std::wstring& file) {
+    vekMatchTwoGameBoard* board = matchTwoBoard();
+    if (!matchTwoGame || !board) return;
+    unloadMatchTwoGame();
+    matchTwoContent.file = file;
+    matchTwoContent.document = loadDocument(file);
+    auto* loaded = static_cast<vekMatchTwoGameBoard*>(findNodeByKind(vekKindMatchTwoGameBoard, matchTwoContent.document));
+    if (loaded) {
+        board->setMode(loaded->getMode());
+        board->setPairsCount(loaded->getPairsCount());
+        for (int texture : {vekMatchTwoGameBoard::kBack, vekMatchTwoGameBoard::kHighlight, vekMatchTwoGameBoard::kSelect})
+            if (xuiTexture* own = loaded->getTexture(texture)) board->setTexture(texture, own);
+        while (loaded->getChildCount() > 0) board->addChild(loaded->removeChildAt(0));
+    }
+    rootDocument.invalidateAll();
+}
+
+void vekApplication::unloadPlaceGame() {
+    if (!placeGame) return;
+    placeGame->clear();
+    releaseLevelContent(placeGameContent);
+    placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.bound));
+}
+
+void vekApplication::unloadMatchTwoGame() {
+    vekMatchTwoGameBoard* board = matchTwoBoard();
+    if (!matchTwoGame || !board) return;
+    while (board->getChildCount() > 0) delete board->removeChildAt(0);
+    delete matchTwoContent.document;
+    matchTwoContent.document = nullptr;
+}
+
+void vekApplication::unloadJigSawGame() {
+    if (!jigSawGame) return;
+    if (jigSawScrollBox) jigSawScrollBox->clear();
+    jigSawGame->releasePieces();
+    releaseLevelContent(jigSawContent);
+    jigSawGame->setPuzzle(static_cast<vekJigSawGamePuzzle*>(jigSawContent.bound));
+}
+
+void vekApplication::unloadBlockPuzzleGame() {
+    if (!blockPuzzleGame) return;
+    blockPuzzleGame->setBoard(nullptr);
+    releaseLevelContent(blockPuzzleContent);
+}
+
+// ---- Entering ----
+
+bool vekApplication::isFirstTime(bool vekPlayerProfile::*flag) const { return currentProfile && currentProfile->*flag; }
+
+void vekApplication::enterPlaceGame() {
+    if (!placeGame || !currentLevel) return;
+    bool firstTime = isFirstTime(&vekPlayerProfile::isfirsttimeplacegame);
+    vekMiniGameEntry entry;
+    entry.activity = kActivityPlaceGame;
+    entry.view = placeGame;
+    entry.doors = false;
+    entry.clockPaused = firstTime;
+    entry.hintEnabled = !firstTime;
+    entry.skip = false;
+    enterMiniGame(entry, [this] {
+        int count = currentLevel->placeCount < 1 ? kDefaultPlaceCount : currentLevel->placeCount;
+        placeGame->setup(count);
+        placeGame->getProblems().report(placeGameContent.file);
+        if (currentProfile) currentProfile->objects = placeGame->getTotal();
+    });
+    if (!devicePanel) return;
+    devicePanel->showItemCounters(true, false, currentProfile && currentProfile->unlimitedModeActive);
+    devicePanel->showTotalCounters(false);
+    devicePanel->showLabel(kItemsLeftLabel, true);
+    devicePanel->refreshLabel(kAllLabels);
+}
+
+void vekApplication::enterMatchTwoGame() {
+    vekMatchTwoGameBoard* board = matchTwoBoard();
+    if (!matchTwoGame || !board) return;
+    vekMiniGameEntry entry;
+    entry.activity = kActivityMatchTwo;
+    entry.view = matchTwoGame;
+    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimematchtwogame);
+    entry.panelText = kMatchTwoFirstPanelText + board->getMode();
+    enterMiniGame(entry, [this, board] {
+        board->reset();
+        seedRandom(gfSDLGetTicks());
+        board->shuffleTiles();
+        board->layoutTiles();
+        matchTwoGame->setBackground(currentLevelName());
+        board->getProblems().report(matchTwoContent.file);
+    });
+}
+
+void vekApplication::enterJigSawGame() {
+    if (!jigSawGame) return;
+    vekMiniGameEntry entry;
+    entry.activity = kActivityJigSaw;
+    entry.view = jigSawGame;
+    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimejigsaw);
+    entry.panelText = kJigSawPanelText;
+    enterMiniGame(entry, [this] {
+        jigSawGame->setup(currentLevelName(), jigSawScrollBox, jigSawContent.document);
+        jigSawGame->getProblems().report(jigSawContent.file);
+    });
+}
+
+void vekApplication::enterBlockPuzzleGame() {
+    if (!blockPuzzleGame) return;
+    vekMiniGameEntry entry;
+    entry.activity = kActivityBlockPuzzle;
+    entry.view = blockPuzzleGame;
+    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimeblockpuzzlegame);
+    enterMiniGame(entry, [this] {
+        blockPuzzleGame->setup(currentLevelName());
+        blockPuzzleGame->getProblems().report(blockPuzzleContent.file);
+    });
+}
+
+// ---- Scores ----
+
+void vekApplication::rankAfterMatchTwo() {
     if (currentProfile) updateRank();
 }
 
+void vekApplication::rankAfterJigSaw() { rankAfterMatchTwo(); }
+
 // ---- How to play ----
 
-namespace {
-
-constexpr float kDialogOpenSeconds = 0.2f;
-
-}  // namespace
-
 void vekApplication::showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId) {
-    if (!currentProfile || !(currentProfile->*flag)) {
+    if (!isFirstTime(flag)) {
         enableActivity(true);
         return;
     }
@@ -48,7 +267,7 @@ void vekApplication::showBlockPuzzleHowToPlay() {
 
 // Nothing clears the place game's flag, so its dialog opens at every start.
 void vekApplication::showPlaceGameHowToPlay() {
-    if (!currentProfile || !currentProfile->isfirsttimeplacegame) return;
+    if (!isFirstTime(&vekPlayerProfile::isfirsttimeplacegame)) return;
     enableActivity(false);
     openDialog(kDlgHowToPlayPlaceGame, 1, kDialogOpenSeconds);
 }

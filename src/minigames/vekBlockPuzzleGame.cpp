@@ -35,6 +35,13 @@ void vekBlockPuzzleGame::setSound(int index, xuiSFX* sound) {
     if (index >= 0 && index < kSoundCount) sounds[index] = sound;
 }
 
+void vekBlockPuzzleGame::setBoard(vekBlockPuzzleGameBoard* value) {
+    board = value;
+    blocks.clear();
+    dragged = nullptr;
+    state = kEnded;
+}
+
 void vekBlockPuzzleGame::playSound(int index) {
     if (sounds[index]) sounds[index]->play();
 }

@@ -52,7 +52,8 @@ public:
     void setSound(int index, xuiSFX* sound);
     void setClock(xuiNode* node) { clock = node; }
     void setScoreKeeper(xuiNode* node) { scoreKeeper = node; }
-    void setBoard(vekBlockPuzzleGameBoard* value) { board = value; }
+    // A new board ends the game on the old one: its blocks are no longer the game's.
+    void setBoard(vekBlockPuzzleGameBoard* value);
     vekBlockPuzzleGameBoard* getBoard() const { return board; }
     void setBoardOffset(int x, int y) {
         offsetX = x;
