@@ -346,6 +346,9 @@ public:
     void enterMatchTwoGame();
     void enterJigSawGame();
     void enterBlockPuzzleGame();
+    // The common entry steps' settings of each of the four games: music, doors, the clock's
+    // first-time pause, the panel's text and buttons.
+    vekMiniGameEntry placingEntry(int activityId) const;
     // The rank follows the score after every pair and every placed piece.
     void rankAfterMatchTwo();
     void rankAfterJigSaw();

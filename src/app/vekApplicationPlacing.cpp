@@ -169,17 +169,37 @@ void vekApplication::unloadBlockPuzzleGame() {
 
 bool vekApplication::isFirstTime(bool vekPlayerProfile::*flag) const { return currentProfile && currentProfile->*flag; }
 
+vekApplication::vekMiniGameEntry vekApplication::placingEntry(int activityId) const {
+    vekMiniGameEntry entry;
+    entry.activity = activityId;
+    entry.view = activityView(activityId);
+    switch (activityId) {
+    case kActivityPlaceGame:
+        entry.doors = false;
+        entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimeplacegame);
+        entry.hintEnabled = !entry.clockPaused;
+        entry.skip = false;
+        break;
+    case kActivityJigSaw:
+        entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimejigsaw);
+        entry.panelText = kJigSawPanelText;
+        break;
+    case kActivityMatchTwo:
+        entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimematchtwogame);
+        entry.panelText = kMatchTwoFirstPanelText + (matchTwoBoard() ? matchTwoBoard()->getMode() : 0);
+        break;
+    case kActivityBlockPuzzle:
+        entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimeblockpuzzlegame);
+        break;
+    default:
+        break;
+    }
+    return entry;
+}
+
 void vekApplication::enterPlaceGame() {
     if (!placeGame || !currentLevel) return;
-    bool firstTime = isFirstTime(&vekPlayerProfile::isfirsttimeplacegame);
-    vekMiniGameEntry entry;
-    entry.activity = kActivityPlaceGame;
-    entry.view = placeGame;
-    entry.doors = false;
-    entry.clockPaused = firstTime;
-    entry.hintEnabled = !firstTime;
-    entry.skip = false;
-    enterMiniGame(entry, [this] {
+    enterMiniGame(placingEntry(kActivityPlaceGame), [this] {
         int count = currentLevel->placeCount < 1 ? kDefaultPlaceCount : currentLevel->placeCount;
         placeGame->setup(count);
         placeGame->getProblems().report(placeGameContent.file);
@@ -195,12 +215,7 @@ void vekApplication::enterPlaceGame() {
 void vekApplication::enterMatchTwoGame() {
     vekMatchTwoGameBoard* board = matchTwoBoard();
     if (!matchTwoGame || !board) return;
-    vekMiniGameEntry entry;
-    entry.activity = kActivityMatchTwo;
-    entry.view = matchTwoGame;
-    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimematchtwogame);
-    entry.panelText = kMatchTwoFirstPanelText + board->getMode();
-    enterMiniGame(entry, [this, board] {
+    enterMiniGame(placingEntry(kActivityMatchTwo), [this, board] {
         board->reset();
         seedRandom(gfSDLGetTicks());
         board->shuffleTiles();
@@ -212,12 +227,7 @@ void vekApplication::enterMatchTwoGame() {
 
 void vekApplication::enterJigSawGame() {
     if (!jigSawGame) return;
-    vekMiniGameEntry entry;
-    entry.activity = kActivityJigSaw;
-    entry.view = jigSawGame;
-    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimejigsaw);
-    entry.panelText = kJigSawPanelText;
-    enterMiniGame(entry, [this] {
+    enterMiniGame(placingEntry(kActivityJigSaw), [this] {
         jigSawGame->setup(currentLevelName(), jigSawScrollBox, jigSawContent.document);
         jigSawGame->getProblems().report(jigSawContent.file);
     });
@@ -225,11 +235,7 @@ void vekApplication::enterJigSawGame() {
 
 void vekApplication::enterBlockPuzzleGame() {
     if (!blockPuzzleGame) return;
-    vekMiniGameEntry entry;
-    entry.activity = kActivityBlockPuzzle;
-    entry.view = blockPuzzleGame;
-    entry.clockPaused = isFirstTime(&vekPlayerProfile::isfirsttimeblockpuzzlegame);
-    enterMiniGame(entry, [this] {
+    enterMiniGame(placingEntry(kActivityBlockPuzzle), [this] {
         blockPuzzleGame->setup(currentLevelName());
         blockPuzzleGame->getProblems().report(blockPuzzleContent.file);
     });
