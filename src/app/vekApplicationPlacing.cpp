@@ -9,6 +9,7 @@
 #include "vekJigSawGamePuzzle.h"
 #include "vekJigSawGameScrollBox.h"
 #include "vekLevel.h"
+#include "vekLevelProblems.h"
 #include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekNodeKind.h"
@@ -79,6 +80,11 @@ void vekApplication::loadLevelContent(vekGameContent& content, const std::wstrin
                                       const std::function<xuiNode*(xuiDocument*)>& take) {
     content.file = file;
     content.document = loadDocument(file);
+    if (!content.document) {
+        vekLevelProblems unreadable;
+        unreadable.add(L"the file cannot be read as a level");
+        unreadable.report(file);
+    }
     xuiNode* node = content.document ? take(content.document) : nullptr;
     if (node) {
         if (xuiContainer* parent = parentContainer(content.bound)) parent->replaceChild(content.bound, node);
@@ -123,8 +129,8 @@ void vekApplication::loadMatchTwoGame(const std::wstring& file) {
     vekMatchTwoGameBoard* board = matchTwoBoard();
     if (!matchTwoGame || !board) return;
     unloadMatchTwoGame();
-    matchTwoContent.file = file;
-    matchTwoContent.document = loadDocument(file);
+    // Nothing takes the loaded board's place: only its tiles move into the bound one.
+    loadLevelContent(matchTwoContent, file, [](xuiDocument*) -> xuiNode* { return nullptr; });
     auto* loaded = static_cast<vekMatchTwoGameBoard*>(findNodeByKind(vekKindMatchTwoGameBoard, matchTwoContent.document));
     if (loaded) {
         board->setMode(loaded->getMode());
@@ -133,7 +139,6 @@ void vekApplication::loadMatchTwoGame(const std::wstring& file) {
             if (xuiTexture* own = loaded->getTexture(texture)) board->setTexture(texture, own);
         while (loaded->getChildCount() > 0) board->addChild(loaded->removeChildAt(0));
     }
-    rootDocument.invalidateAll();
 }
 
 void vekApplication::unloadPlaceGame() {

@@ -86,8 +86,15 @@ std::vector<vekJigSawGamePiece*> vekJigSawGame::looseSnapshot() const {
 // ---- Setup ----
 
 void vekJigSawGame::setup(const std::wstring& sceneName, vekJigSawGameScrollBox* newTray, xuiNode* levelRoot) {
-    if (!puzzle) return;
     problems.clear();
+    if (!puzzle) {
+        // Without a level there is nothing to place; waiting here would never end.
+        problems.add(L"there is no puzzle to play");
+        pieces = completed = nullptr;
+        held = nullptr;
+        state = kJigSawWaitingForDoors;
+        return;
+    }
     tray = newTray;
     if (tray) tray->setGame(this);
     infos.clear();

@@ -67,7 +67,8 @@ public:
     virtual bool isRevealDone() const { return true; }
 
     // Cuts the level's pieces out of the picture "minigame_" + the scene's name and scatters
-    // them around it; uncut pieces are reported and left out, so that the game can end.
+    // them around it; uncut pieces are reported and left out, so that the game can end, and
+    // without any puzzle the game ends at once.
     void setup(const std::wstring& sceneName, vekJigSawGameScrollBox* tray, xuiNode* levelRoot);
     // The skip: every loose piece snaps into its place.
     void solve();
