@@ -154,6 +154,9 @@ bool vekJigSawGame::cutPiece(vekJigSawGamePiece* piece, const vekJigSawImageInfo
     if (info.emboss) info.emboss->setAlpha(std::clamp(getMaxEmbossAlpha(), 0, 255));
     show(info.shadow2, false);
     piece->setLooks(info.emboss, info.shadow, info.shadow2);
+    // A piece cut again starts upright and whole, like a new one.
+    piece->setPieceScale(1.0f);
+    piece->setAngle(0.0f);
     int w = info.alpha->getWidth(), h = info.alpha->getHeight();
     gfTexture* made = gfSDLCreateTexture(w, h, 32, 0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u);
     if (!made) return false;
