@@ -53,6 +53,7 @@ protected:
         std::filesystem::create_directories(folder);
         gfLoadLibrary(test::kDisplayLibrary);
         ASSERT_TRUE(gfInitialize("BESTPERF"));
+        gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
         gfvfsMountArchive(L"archive", os::fromUtf8(std::string(test::kGameFolder) + "/Vellmarsh.z"));
         gfvfsSetDefaultMount(L"archive");
         app.screenTexture = new xuiTexture();
