@@ -23,7 +23,6 @@ namespace vek {
 
 namespace {
 
-constexpr int kShown = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
 constexpr int kWheelUp = 4;
 constexpr float kQuarterTurn = 90.0f;
 constexpr float kFullTurn = 360.0f;
@@ -31,9 +30,7 @@ constexpr float kRevealedPictureAlpha = 0.95f;
 
 bool isPiece(const xuiNode* node) { return node && node->isA(vekKindJigSawGamePiece); }
 
-void show(xuiNode* node, bool on) {
-    if (node) node->changeFlags(kShown, on);
-}
+void show(xuiNode* node, bool on) { vekApplication::showNode(node, on); }
 
 xuiContainer* parentContainer(xuiNode* node) {
     xuiNode* parent = node ? node->getParent() : nullptr;

@@ -16,18 +16,13 @@ namespace vek {
 
 namespace {
 
-constexpr int kShown = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
 constexpr float kHintFrameSeconds = 0.14f;
 constexpr float kFeedbackFrameSeconds = 0.09f;
 // The other picture lies this far to the right of the left one.
 constexpr int kPictureDistance = 400;
 constexpr int kRightHalf = 399;
 
-void show(xuiNode* node, bool on) {
-    if (!node) return;
-    node->changeFlags(kShown, on);
-    if (node->isA(xuiKindControl)) static_cast<xuiControl*>(node)->invalidate();
-}
+void show(xuiNode* node, bool on) { vekApplication::showNode(node, on); }
 
 bool isObject(const xuiNode* node) { return node && node->isA(vekKindPlaceGameObject); }
 

@@ -1,4 +1,8 @@
 // The readers of the mini-game elements: the doors, and each game's level elements.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "vekBlockPuzzleGame.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekBlockPuzzleGameBoard.h"
@@ -65,14 +69,31 @@ vekScore* readScoreKeeper(const vekXMLReadContext& c, const wchar_t* name) {
     return static_cast<vekScore*>(X::readReference(c.attributes, name, vekKindScore, c.cache));
 }
 
+// The references every mini-game reads: its sounds in their order, then "clock" and
+// "scorekeeper".
+template <typename Game>
+void readGameLinks(const vekXMLReadContext& c, Game* game, std::initializer_list<const wchar_t*> sounds) {
+    int index = 0;
+    for (const wchar_t* name : sounds) game->setSound(index++, readSound(c, name));
+    game->setClock(readClock(c));
+    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+}
+
+using Word = std::pair<const wchar_t*, int>;
+
+// The value of the attribute's word in the table; any other word leaves the field as it is.
+template <size_t N, typename Set>
+void readWord(const vekXMLReadContext& c, const wchar_t* name, const Word (&words)[N], Set set) {
+    std::wstring text = X::readText(c.attributes, name);
+    for (const Word& word : words)
+        if (text == word.first) set(word.second);
+}
+
 }  // namespace
 
 void readBlockPuzzleGame(const vekXMLReadContext& c) {
     auto* game = static_cast<vekBlockPuzzleGame*>(c.node);
-    game->setSound(vekBlockPuzzleGame::kClickSound, readSound(c, L"clicksfx"));
-    game->setSound(vekBlockPuzzleGame::kCompletedSound, readSound(c, L"completedsfx"));
-    game->setClock(readClock(c));
-    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+    readGameLinks(c, game, {L"clicksfx", L"completedsfx"});
     game->setBoardOffset(X::readInt(c.attributes, L"xoff", L"0"), X::readInt(c.attributes, L"yoff", L"0"));
 }
 
@@ -89,9 +110,9 @@ void readBlockPuzzleGameBlock(const vekXMLReadContext& c) {
     block->setCell(X::readInt(c.attributes, L"row", L"0"), X::readInt(c.attributes, L"col", L"0"));
     block->setLength(X::readInt(c.attributes, L"numblocks", L"0"));
     block->setKey(X::readBool(c.attributes, L"iskey", L"false"));
-    std::wstring direction = X::readText(c.attributes, L"blockdir");
-    if (direction == L"vertical") block->setDirection(vekBlockPuzzleGameBlock::kVertical);
-    if (direction == L"horizontal") block->setDirection(vekBlockPuzzleGameBlock::kHorizontal);
+    static constexpr Word kDirections[] = {{L"vertical", vekBlockPuzzleGameBlock::kVertical},
+                                           {L"horizontal", vekBlockPuzzleGameBlock::kHorizontal}};
+    readWord(c, L"blockdir", kDirections, [block](int value) { block->setDirection(value); });
 }
 
 }  // namespace vek
@@ -114,12 +135,9 @@ void readMatchTwoGameBoard(const vekXMLReadContext& c) {
     board->setSound(vekMatchTwoGameBoard::kClickedSound, readSound(c, L"sfxtileclicked"));
     board->setSound(vekMatchTwoGameBoard::kMatchedSound, readSound(c, L"sfxtilesmatched"));
     board->setSound(vekMatchTwoGameBoard::kWinSound, readSound(c, L"levelwinsfx"));
-    static constexpr std::pair<const wchar_t*, int> kModes[] = {
-        {L"identical", kMatchIdentical}, {L"samecolor", kMatchSameColour}, {L"sametype", kMatchSameType},
-        {L"usedtogether", kMatchUsedTogether}};
-    std::wstring type = X::readText(c.attributes, L"type");
-    for (auto [word, mode] : kModes)
-        if (type == word) board->setMode(mode);
+    static constexpr Word kModes[] = {{L"identical", kMatchIdentical}, {L"samecolor", kMatchSameColour},
+                                      {L"sametype", kMatchSameType}, {L"usedtogether", kMatchUsedTogether}};
+    readWord(c, L"type", kModes, [board](int mode) { board->setMode(mode); });
     static constexpr std::pair<const wchar_t*, int> kLabels[] = {
         {L"labelindentical", vekMatchTwoGameBoard::kLabelIdentical},
         {L"labelsamecolor", vekMatchTwoGameBoard::kLabelSameColour},
@@ -148,11 +166,9 @@ void readMatchTwoGameTile(const vekXMLReadContext& c) {
         tile->setShadow(board->getTexture(vekMatchTwoGameBoard::kShadow));
     }
     tile->setFace(readTexture(c, L"image"));
-    static constexpr std::pair<const wchar_t*, int> kGroups[] = {
+    static constexpr Word kGroups[] = {
         {L"first", vekMatchTwoGameTile::kFirst}, {L"second", vekMatchTwoGameTile::kSecond}, {L"third", vekMatchTwoGameTile::kThird}};
-    std::wstring group = X::readText(c.attributes, L"group");
-    for (auto [word, value] : kGroups)
-        if (group == word) tile->setGroup(value);
+    readWord(c, L"group", kGroups, [tile](int group) { tile->setGroup(group); });
 }
 
 }  // namespace vek
@@ -162,20 +178,13 @@ void readMatchTwoGameTile(const vekXMLReadContext& c) {
 namespace vek {
 
 void readPlaceGame(const vekXMLReadContext& c) {
-    auto* game = static_cast<vekPlaceGame*>(c.node);
-    game->setSound(vekPlaceGame::kPickupSound, readSound(c, L"pickupsfx"));
-    game->setSound(vekPlaceGame::kPlacedSound, readSound(c, L"placedsfx"));
-    game->setSound(vekPlaceGame::kMisplacedSound, readSound(c, L"missplacedsfx"));
-    game->setSound(vekPlaceGame::kDoorSound, readSound(c, L"doorsfx"));
-    game->setClock(readClock(c));
-    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+    readGameLinks(c, static_cast<vekPlaceGame*>(c.node), {L"pickupsfx", L"placedsfx", L"missplacedsfx", L"doorsfx"});
 }
 
 void readPlaceGameObject(const vekXMLReadContext& c) {
     auto* object = static_cast<vekPlaceGameObject*>(c.node);
-    std::wstring side = X::readText(c.attributes, L"side");
-    if (side == L"left") object->setSide(vekPlaceGameObject::kLeft);
-    if (side == L"right") object->setSide(vekPlaceGameObject::kRight);
+    static constexpr Word kSides[] = {{L"left", vekPlaceGameObject::kLeft}, {L"right", vekPlaceGameObject::kRight}};
+    readWord(c, L"side", kSides, [object](int side) { object->setSide(side); });
     object->setFrameOrigin(X::readInt(c.attributes, L"ox", L"0"), X::readInt(c.attributes, L"oy", L"0"));
 }
 
@@ -186,11 +195,7 @@ void readPlaceGameObject(const vekXMLReadContext& c) {
 namespace vek {
 
 void readJigSawGame(const vekXMLReadContext& c) {
-    auto* game = static_cast<vekJigSawGame*>(c.node);
-    game->setSound(vekJigSawGame::kPlacedSound, readSound(c, L"placedsfx"));
-    game->setSound(vekJigSawGame::kClickedSound, readSound(c, L"clickedsfx"));
-    game->setClock(readClock(c));
-    game->setScoreKeeper(readScoreKeeper(c, L"scorekeeper"));
+    readGameLinks(c, static_cast<vekJigSawGame*>(c.node), {L"placedsfx", L"clickedsfx"});
 }
 
 void readJigSawGameScrollBox(const vekXMLReadContext& c) {
