@@ -114,20 +114,22 @@ bool vekJigSawGamePiece::hitsPoint(int px, int py) { return hitTest(px, py); }
 
 // ---- Timed states ----
 
+void vekJigSawGamePiece::beginTimed(int timedState, float seconds) {
+    duration = seconds;
+    elapsed = 0.0f;
+    state = timedState;
+}
+
 void vekJigSawGamePiece::startTurn(float to, float seconds) {
     angleFrom = angle;
     angleTo = to;
-    duration = seconds;
-    elapsed = 0.0f;
-    state = kPieceTurning;
+    beginTimed(kPieceTurning, seconds);
 }
 
 void vekJigSawGamePiece::startScale(float from, float to, float seconds, int scalingState) {
     scaleFrom = from;
     scaleTo = to;
-    duration = seconds;
-    elapsed = 0.0f;
-    state = scalingState;
+    beginTimed(scalingState, seconds);
 }
 
 void vekJigSawGamePiece::startSnap(float seconds) {
@@ -135,17 +137,13 @@ void vekJigSawGamePiece::startSnap(float seconds) {
     moveFrom = {b.x, b.y};
     angleFrom = angle;
     angleTo = 0.0f;
-    duration = seconds;
-    elapsed = 0.0f;
-    state = kPieceSnapping;
+    beginTimed(kPieceSnapping, seconds);
 }
 
 void vekJigSawGamePiece::startReturn(float seconds) {
     xuiRect b = bounds();
     moveFrom = {b.x, b.y};
-    duration = seconds;
-    elapsed = 0.0f;
-    state = kPieceReturning;
+    beginTimed(kPieceReturning, seconds);
 }
 
 xuiPoint vekJigSawGamePiece::along(xuiPoint from, xuiPoint to, float t) const {

@@ -89,6 +89,7 @@ public:
 
 private:
     void rebuildGeometry();
+    void beginTimed(int timedState, float seconds);
     void updateTurn(float t);
     xuiPoint along(xuiPoint from, xuiPoint to, float t) const;
 
