@@ -26,6 +26,7 @@
 #include "vekPlaceGameObjects.h"
 #include "vekPlayerProfile.h"
 #include "vekScore.h"
+#include "xuiCursor.h"
 #include "xuiTexture.h"
 
 namespace vek {
@@ -321,6 +322,27 @@ TEST_F(PlacingGames, TheJigsawTraysArrowsNeedATray) {
     app.onCommand(L"jigsawArrowDown");
     app.jigSawScrollBox = nullptr;
     app.onCommand(L"jigsawArrowDown");
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(PlacingGames, ABlockUnderThePointerShowsTheHand) {
+    ASSERT_NE(app.cursor, nullptr);
+    app.loadBlockPuzzleGame(L"blocks01.bpg");
+    app.setActivity(kActivityBlockPuzzle);
+    app.updateCursorAt(250, 240);  // on the key
+    EXPECT_EQ(app.cursor->getSystemCursorName(), L"hand");
+    app.updateCursorAt(700, 560);
+    EXPECT_EQ(app.cursor->getSystemCursorName(), L"arrow");
+    app.loadJigSawGame(L"jigsaw01.jsw");
+    app.setActivity(kActivityJigSaw);
+    xuiRect b = static_cast<xuiControl*>(app.findNodeByIdAndKind(L"jswpiece00", vekKindJigSawGamePiece, app.mainDocument))->absoluteBounds();
+    app.updateCursorAt(b.x + b.w / 2, b.y + b.h / 2);
+    EXPECT_EQ(app.cursor->getSystemCursorName(), L"arrow") << "loose pieces lie in no tray";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "vekBlockPuzzleGame.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekBlockPuzzleGameBoard.h"
+#include "vekMiniGameDoors.h"
 #include "vekPda.h"
 #include "xuiImage.h"
 
@@ -273,6 +274,20 @@ TEST_F(BlockPuzzle, CompletionStopsThePanelAndBringsThePictureBack) {
     send(xuiMouseButtonDown, 210, 160);
     EXPECT_EQ(game->getDragged(), nullptr) << "a solved board takes no input";
     app.devicePanel = nullptr;
+}
+
+TEST_F(BlockPuzzle, InputWaitsForTheDoors) {
+    vekMiniGameDoors doors;
+    app.miniGameDoors = &doors;
+    game->setApplication(&app);
+    build();
+    doors.open(5.0f);
+    send(xuiMouseButtonDown, 210, 160);
+    EXPECT_EQ(game->getDragged(), nullptr);
+    doors.update(6.0f);
+    send(xuiMouseButtonDown, 210, 160);
+    EXPECT_EQ(game->getDragged(), block(L"K"));
+    app.miniGameDoors = nullptr;
 }
 
 TEST_F(BlockPuzzle, BadBoardsLoadReportedWithoutException) {

@@ -5,6 +5,7 @@
 #include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
+#include "vekMiniGameDoors.h"
 #include "vekPda.h"
 #include "vekScore.h"
 #include "xuiImage.h"
@@ -201,6 +202,20 @@ TEST_F(MatchTwo, AllPairsShowTheTriesAndEndAfterTheDelay) {
     EXPECT_TRUE(hidden(tile(L"B")));
     app.devicePanel = nullptr;
     app.matchTwoContent.bound = nullptr;
+}
+
+TEST_F(MatchTwo, InputWaitsForTheDoors) {
+    CountingApplication app;
+    vekMiniGameDoors doors;
+    app.miniGameDoors = &doors;
+    board->setApplication(&app);
+    doors.open(5.0f);
+    click(tile(L"A"));
+    EXPECT_EQ(board->getFirst(), nullptr);
+    doors.update(6.0f);
+    click(tile(L"A"));
+    EXPECT_EQ(board->getFirst(), tile(L"A"));
+    app.miniGameDoors = nullptr;
 }
 
 TEST_F(MatchTwo, HoverLeavesTheTurnedTilesAlone) {
