@@ -60,6 +60,35 @@ uint32_t bilinear(const gfTexture* s, double x, double y) {
     return (alpha << 24) | (channel(2) << 16) | (channel(1) << 8) | channel(0);
 }
 
+// The whole quarter turns an angle makes, 0 to 3, or -1 when it is not a whole one.
+int quarterTurns(double degrees) {
+    double quarters = degrees / 90.0, whole = std::round(quarters);
+    if (std::abs(quarters - whole) > 1e-9 || std::abs(whole) > 1e9) return -1;
+    return static_cast<int>(std::fmod(std::fmod(whole, 4.0) + 4.0, 4.0));
+}
+
+// A whole quarter turn moves every pixel to a pixel: the copy is exact and needs no sampling.
+// Smoothing only clears the colour of pixels that are fully transparent, as the filter does.
+gfTexture* turnByQuarters(const gfTexture* source, int quarters, bool smooth) {
+    const int w = source->width, h = source->height;
+    const bool across = quarters % 2 == 1;
+    gfTexture* target = gfTextures::create(across ? h : w, across ? w : h);
+    if (!target) return nullptr;
+    target->alpha = source->alpha;
+    for (int y = 0; y < target->height; ++y) {
+        uint32_t* out = gfTextures::row(target, y);
+        for (int x = 0; x < target->width; ++x) {
+            int sx = x, sy = y;
+            if (quarters == 1) sx = w - 1 - y, sy = x;
+            if (quarters == 2) sx = w - 1 - x, sy = h - 1 - y;
+            if (quarters == 3) sx = y, sy = h - 1 - x;
+            uint32_t p = gfTextures::row(source, sy)[sx];
+            out[x] = smooth && (p >> 24) == 0 ? 0 : p;
+        }
+    }
+    return target;
+}
+
 int boundingSide(double extent) {
     double rounded = std::round(extent);
     if (std::abs(extent - rounded) < kSizeTolerance) extent = rounded;
@@ -75,6 +104,8 @@ gfTexture* gfTransformer::transform(const gfTexture* source, float angleDegrees,
     if (!std::isfinite(angleDegrees) || !std::isfinite(scaleX) || !std::isfinite(scaleY) ||
         scaleX <= 0 || scaleY <= 0)
         return nullptr;
+    int quarters = scaleX == 1.0f && scaleY == 1.0f ? quarterTurns(angleDegrees) : -1;
+    if (quarters >= 0) return turnByQuarters(source, quarters, smooth);
     double radians = angleDegrees * M_PI / 180.0;
     Mapping m{std::cos(radians), std::sin(radians), scaleX, scaleY, 0, 0, 0, 0};
     double w = source->width * m.scaleX, h = source->height * m.scaleY;

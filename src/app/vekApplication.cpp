@@ -9,6 +9,7 @@
 #include "xuiCursor.h"
 #include "xuiGroup.h"
 #include "vekNodeKind.h"
+#include "vekPlayerProfile.h"
 #include "xuiNodeSearchTraversal.h"
 
 namespace vek {
@@ -92,6 +93,13 @@ void vekApplication::beforeBindDialogs() {}
 void vekApplication::onMiniGameWon() {
     preFadeWait = 1.0f;
     if (activity != kActivitySpotDiff && activity != kActivityPlaceGame) onMiniGameComplete();
+    // A won place game goes on: as the story's mini-game to the level's end, as a place
+    // location back to the map.
+    if (activity != kActivityPlaceGame) return;
+    if (currentProfile && currentProfile->isminigame)
+        onMiniGameComplete();
+    else
+        onCommand(L"placeObjectsFoundOkBtn");
 }
 
 std::wstring vekApplication::currentLevelName() {

@@ -231,6 +231,8 @@ public:
     bool isFinalPuzzleDialogOpen(int n) const;
     void stopTimeWarningSound();
     void revealLevelSummary();
+    // The help page of the current activity, over everything and without a transition.
+    void showActivityHelp();
 
     // ---- In-game event dialogs and the scene's how-to-play (vekApplicationEvents.cpp) ----
     void onTimeOver();
@@ -345,6 +347,36 @@ public:
     void unloadGame(int activityId);
     void skipPuzzle();
     void pauseActivity(bool paused);
+
+    // ---- Place objects, match two, jigsaw and sliding blocks (vekApplicationPlacing.cpp) ----
+    // The level files: each replaces its game's empty content (match two moves the tiles into
+    // the bound board); the place game's caller unloads the previous level first.
+    void loadPlaceGame(const std::wstring& file);
+    void loadMatchTwoGame(const std::wstring& file);
+    void loadJigSawGame(const std::wstring& file);
+    void loadBlockPuzzleGame(const std::wstring& file);
+    void unloadPlaceGame();
+    void unloadMatchTwoGame();
+    void unloadJigSawGame();
+    void unloadBlockPuzzleGame();
+    void enterPlaceGame();
+    void enterMatchTwoGame();
+    void enterJigSawGame();
+    void enterBlockPuzzleGame();
+    // The common entry steps' settings of each of the four games: music, doors, the clock's
+    // first-time pause, the panel's text and buttons.
+    vekMiniGameEntry placingEntry(int activityId) const;
+    // The rank follows the score after every pair and every placed piece.
+    void rankAfterMatchTwo();
+    void rankAfterJigSaw();
+    // The board bound with the main document, which every match-two level is moved into.
+    vekMatchTwoGameBoard* matchTwoBoard() const;
+    // The first time a player plays each game its how-to-play dialog opens (the place game's
+    // at every start); otherwise the game takes input at once.
+    void showPlaceGameHowToPlay();
+    void showMatchTwoHowToPlay();
+    void showJigSawHowToPlay();
+    void showBlockPuzzleHowToPlay();
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
@@ -574,6 +606,14 @@ private:
     void bindCommandTargets();
     void clearMainDocumentLinks();
     void renderVersionText(xuiRenderContext& ctx);
+    void showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId);
+    void bindPlacingViews();
+    // The common loader: the level's content node, found by take in the loaded document,
+    // stands in for the bound one.
+    void loadLevelContent(vekGameContent& content, const std::wstring& file,
+                          const std::function<xuiNode*(xuiDocument*)>& take);
+    void releaseLevelContent(vekGameContent& content);
+    bool isFirstTime(bool vekPlayerProfile::*flag) const;
     bool pickCursorAt(xuiNode* root, int x, int y, bool direct);
     void leaveActivity(int oldActivity, int newActivity);
     void enterActivity(int oldActivity, int newActivity);

@@ -5,6 +5,7 @@
 
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekJigSawGameScrollBox.h"
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
 #include "vekNodeKind.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kShortClose = 0.15f;
 constexpr float kAtOnce = 0.0f;
 constexpr float kOpenTime = 0.2f;
+constexpr int kHintButton = 0;
 
 using Action = void (*)(vekApplication&);
 
@@ -146,6 +148,7 @@ const Command kMenuCommands[] = {
          a.onSceneFinished();
      }},
     {L"pdaSolveBtn", [](vekApplication& a) { a.onSceneFinished(); }},
+    {L"placeObjectsFoundOkBtn", [](vekApplication& a) { a.setScreen(kScreenMap, true); }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -185,6 +188,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgInGameOptions, kShortClose);
          a.restoreStoredVolumes();
      }},
+    {L"menuIntructionsBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kAtOnce);
+         a.showActivityHelp();
+     }},
     {L"menuNormalModeBtn",
      [](vekApplication& a) {
          a.closeDialog(kDlgMenu, kShortClose);
@@ -208,6 +216,15 @@ const Command kMenuCommands[] = {
      }},
 };
 
+// The end of a how-to-play dialog: the game takes input again and its clock runs.
+void closeHowToPlay(vekApplication& app, int dialogId, bool enablesHint) {
+    app.enableActivity(true);
+    app.closeDialog(dialogId, kShortClose);
+    if (!app.devicePanel) return;
+    app.devicePanel->pauseClock(false);
+    if (enablesHint) app.devicePanel->enableButton(kHintButton, true);
+}
+
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
     {L"howToPlayISpyOkBtn",
@@ -218,6 +235,10 @@ const Command kGameCommands[] = {
          a.devicePanel->pauseClock(false);
          a.devicePanel->enableButton(kPdaHintButton, true);
      }},
+    {L"howToPlayJigSawGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayJigSaw, false); }},
+    {L"howToPlayMatchTwoGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayMatchTwoGame, false); }},
+    {L"howToPlayPogGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayPlaceGame, true); }},
+    {L"howToPlayBlockPuzzleGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayBlockPuzzleGame, false); }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"highScoreArrowUpBtn", [](vekApplication& a) { a.scrollHighScores(-1); }},
     {L"highScoreArrowDownBtn", [](vekApplication& a) { a.scrollHighScores(1); }},
@@ -226,6 +247,14 @@ const Command kGameCommands[] = {
          a.enableActivity(true);
          a.closeDialog(kDlgFinishUnlimited, kAtOnce);
          a.setScreen(kScreenMainMenu, true);
+     }},
+    {L"jigsawArrowUp",
+     [](vekApplication& a) {
+         if (a.jigSawScrollBox) a.jigSawScrollBox->scrollUp();
+     }},
+    {L"jigsawArrowDown",
+     [](vekApplication& a) {
+         if (a.jigSawScrollBox) a.jigSawScrollBox->scrollDown();
      }},
 };
 

@@ -192,6 +192,7 @@ void vekApplication::bindGameViews() {
     if (hintButton) hintButton->setApplication(this);
     if (eyeSpyArea) eyeSpyArea->setHintButton(hintButton);
     if (auto* clock = static_cast<vekClock*>(findNodeByKind(vekKindClock, mainDocument))) clock->setApplication(this);
+    bindPlacingViews();
 }
 
 void vekApplication::loadScoringTable() {

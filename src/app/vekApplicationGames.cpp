@@ -7,6 +7,9 @@
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
+#include "vekBlockPuzzleGame.h"
+#include "vekJigSawGame.h"
+#include "vekMatchTwoGame.h"
 #include "vekMainMenu.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
@@ -15,21 +18,41 @@
 #include "vekNodeKind.h"
 #include "vekTreeChanges.h"
 #include "xuiContainer.h"
+#include "vekPlaceGame.h"
+#include "vekNodeKind.h"
+#include "vekScore.h"
 #include "xuiImage.h"
 
 namespace vek {
+
+namespace {
+
+constexpr int kSkipButton = 6;
+
+}  // namespace
 
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
     case kActivityMissionSummary: return missionSummary;
     case kActivityEyeSpy: return eyeSpyArea;
+    case kActivityPlaceGame: return placeGame;
+    case kActivityJigSaw: return jigSawGame;
+    case kActivityMatchTwo: return matchTwoGame;
+    case kActivityBlockPuzzle: return blockPuzzleGame;
     default: return nullptr;
     }
 }
 
 void vekApplication::enterGame(int id) {
-    if (id == kActivityEyeSpy) startEyeSpyScene();
+    switch (id) {
+    case kActivityEyeSpy: startEyeSpyScene(); return;
+    case kActivityPlaceGame: enterPlaceGame(); return;
+    case kActivityJigSaw: enterJigSawGame(); return;
+    case kActivityMatchTwo: enterMatchTwoGame(); return;
+    case kActivityBlockPuzzle: enterBlockPuzzleGame(); return;
+    default: return;
+    }
 }
 
 void vekApplication::enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup) {
@@ -55,7 +78,14 @@ void vekApplication::pointPauseAt(xuiNode* view) {
 }
 
 void vekApplication::unloadGame(int id) {
-    if (id == kActivityEyeSpy) unloadEyeSpyScene();
+    switch (id) {
+    case kActivityEyeSpy: unloadEyeSpyScene(); return;
+    case kActivityPlaceGame: unloadPlaceGame(); return;
+    case kActivityJigSaw: unloadJigSawGame(); return;
+    case kActivityMatchTwo: unloadMatchTwoGame(); return;
+    case kActivityBlockPuzzle: unloadBlockPuzzleGame(); return;
+    default: return;
+    }
 }
 
 namespace {
@@ -115,13 +145,35 @@ void vekApplication::enterMainMenu() {
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
-void vekApplication::skipPuzzle() {}
+void vekApplication::skipPuzzle() {
+    if (devicePanel) devicePanel->enableButton(kSkipButton, false);
+    if (scoreKeeper) scoreKeeper->applySkipPenalty();
+    switch (activity) {
+    case kActivityJigSaw:
+        if (jigSawGame) jigSawGame->solve();
+        return;
+    case kActivityMatchTwo: finishMatchTwoGame(); return;
+    case kActivityBlockPuzzle:
+        if (blockPuzzleGame) blockPuzzleGame->complete();
+        return;
+    default: return;
+    }
+}
+// The screen-entered step of a game's screen, after its fade in or out alike.
+void vekApplication::onGameScreenFadeDone(int id) {
+    switch (id) {
+    case kScreenPlaceGame: showPlaceGameHowToPlay(); return;
+    case kScreenJigSaw: showJigSawHowToPlay(); return;
+    case kScreenMatchTwo: showMatchTwoHowToPlay(); return;
+    case kScreenBlockPuzzle: showBlockPuzzleHowToPlay(); return;
+    default: return;
+    }
+}
 void vekApplication::pauseActivity(bool paused) {
     if (activity == kActivityEyeSpy && eyeSpyArea) eyeSpyArea->setFrozen(paused);
 }
 void vekApplication::storeSpotDiffRound() {}
 void vekApplication::setFinaleClockLimit(float) {}
-void vekApplication::onGameScreenFadeDone(int) {}
 void vekApplication::onDeviceDelayDone() {
     constexpr float kSlideSeconds = 0.25f;
     if (devicePanel && devicePanel->isSlidDown()) devicePanel->slideUp(kSlideSeconds);

@@ -5,6 +5,7 @@
 #include "vekClock.h"
 #include "vekHint.h"
 #include "vekMainMenu.h"
+#include "vekMatchTwoGameBoard.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
@@ -180,10 +181,14 @@ void vekApplication::computeLevelTimeBonus() {
     currentProfile->levelTimeBonus = secondsLeft * keeper->constant(vekScoringTable::kLevelTimeBonus);
 }
 
-void vekApplication::finishMatchTwoGame() { onMiniGameComplete(); }
+void vekApplication::finishMatchTwoGame() {
+    if (vekMatchTwoGameBoard* board = matchTwoBoard()) board->hideTiles();
+    onMiniGameComplete();
+}
 
+// A screen without doors has nothing to wait for: its game would otherwise never start.
 bool vekApplication::areMiniGameDoorsOpen() const {
-    return miniGameDoors && miniGameDoors->getState() == vekMiniGameDoors::kOpen;
+    return !miniGameDoors || miniGameDoors->getState() == vekMiniGameDoors::kOpen;
 }
 
 void vekApplication::resumeMatchThree() {

@@ -2,6 +2,8 @@
 // node loaded in its place, and the loaded document that owns the rest of the level file.
 #pragma once
 
+#include <string>
+
 namespace vek {
 
 class xuiDocument;
@@ -11,6 +13,7 @@ struct vekGameContent {
     xuiNode* bound = nullptr;      // in the main document; back in place while nothing is loaded
     xuiNode* loaded = nullptr;     // owned while it stands in the main document
     xuiDocument* document = nullptr;  // owned
+    std::wstring file;                // the level file loaded, to name it when it cannot be played
 };
 
 }  // namespace vek

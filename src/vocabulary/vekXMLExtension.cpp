@@ -5,9 +5,13 @@
 #include <limits>
 
 #include "vekAllButton.h"
+#include "vekBlockPuzzleGame.h"
+#include "vekBlockPuzzleGameBlock.h"
+#include "vekBlockPuzzleGameBoard.h"
 #include "vekClock.h"
 #include "vekCluesFoundContainer.h"
 #include "vekDialogImage.h"
+#include "vekEditBox.h"
 #include "vekEyeSpyAnimation.h"
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
@@ -17,7 +21,6 @@
 #include "vekFloatingPoints.h"
 #include "vekHiddenItem.h"
 #include "vekHint.h"
-#include "vekEditBox.h"
 #include "vekHScoreRow.h"
 #include "vekHScoreTable.h"
 #include "vekImage.h"
@@ -25,14 +28,25 @@
 #include "vekInteractiveEndItem.h"
 #include "vekInteractiveSet.h"
 #include "vekInteractiveStartItem.h"
+#include "vekJigSawGame.h"
+#include "vekJigSawGamePiece.h"
+#include "vekJigSawGamePuzzle.h"
+#include "vekJigSawGameScrollBox.h"
+#include "vekJigSawImageInfo.h"
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMatchTwoGame.h"
+#include "vekMatchTwoGameBoard.h"
+#include "vekMatchTwoGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekOstrelPlayerProfile.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
+#include "vekPlaceGame.h"
+#include "vekPlaceGameObject.h"
+#include "vekPlaceGameObjects.h"
 #include "vekPlayerOnList.h"
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
@@ -75,10 +89,24 @@ constexpr Element kElements[] = {
     {L"interactiveend", make<vekInteractiveEndItem>},
     {L"eyespyobjects", make<vekEyeSpyObjects>},
     {L"eyespyplaylist", make<vekEyeSpyPlaylist>},
+    {L"matchtwogame", make<vekMatchTwoGame>},
+    {L"matchtwogameboard", make<vekMatchTwoGameBoard>},
+    {L"matchtwogametile", make<vekMatchTwoGameTile>},
+    {L"blockpuzzlegame", make<vekBlockPuzzleGame>},
+    {L"blockpuzzlegameboard", make<vekBlockPuzzleGameBoard>},
+    {L"blockpuzzlegameblock", make<vekBlockPuzzleGameBlock>},
+    {L"placegame", make<vekPlaceGame>},
+    {L"placegameobjects", make<vekPlaceGameObjects>},
+    {L"placegameobject", make<vekPlaceGameObject>},
     {L"floatingpoints", make<vekFloatingPoints>},
     {L"hscorerow", make<vekHScoreRow>},
     {L"hscoretable", make<vekHScoreTable>},
     {L"imagefader", make<vekImageFader>},
+    {L"jswgame", make<vekJigSawGame>},
+    {L"jswgamescrollbox", make<vekJigSawGameScrollBox>},
+    {L"jswgamepiece", make<vekJigSawGamePiece>},
+    {L"jswgamepuzzle", make<vekJigSawGamePuzzle>},
+    {L"jswimageinfo", make<vekJigSawImageInfo>},
     {L"lock", make<vekSpecialItem1>},
     {L"key", make<vekSpecialItem2>},
     {L"handcuffs", make<vekHiddenItem>},
@@ -129,6 +157,11 @@ constexpr Reader kReaders[] = {
     {vekKindHScoreRow, readHScoreRow, kSecondPass},
     {vekKindHScoreTable, readHScoreTable, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
+    {vekKindJigSawGame, readJigSawGame, kSecondPass},
+    {vekKindJigSawGameScrollBox, readJigSawGameScrollBox, kSecondPass},
+    {vekKindJigSawGamePiece, readJigSawGamePiece, kSecondPass},
+    {vekKindJigSawGamePuzzle, readJigSawGamePuzzle, kSecondPass},
+    {vekKindJigSawImageInfo, readJigSawImageInfo, kSecondPass},
     {vekKindSpecialItem1, readSpecialItem, kSecondPass},
     {vekKindSpecialItem2, readSpecialItem, kSecondPass},
     {vekKindHiddenItem, readSpecialItem, kSecondPass},
@@ -146,6 +179,15 @@ constexpr Reader kReaders[] = {
     {vekKindUnpauseHotSpot, readUnpauseHotSpot, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
     {vekKindHint, readHint, kSecondPass},
+    {vekKindMatchTwoGame, readMatchTwoGame, kSecondPass},
+    {vekKindMatchTwoGameBoard, readMatchTwoGameBoard, kSecondPass},
+    {vekKindMatchTwoGameTile, readMatchTwoGameTile, kSecondPass},
+    {vekKindBlockPuzzleGame, readBlockPuzzleGame, kSecondPass},
+    {vekKindBlockPuzzleGameBoard, readBlockPuzzleGameBoard, kSecondPass},
+    {vekKindBlockPuzzleGameBlock, readBlockPuzzleGameBlock, kSecondPass},
+    {vekKindPlaceGame, readPlaceGame, kSecondPass},
+    {vekKindPlaceGameObjects, nullptr, kSecondPass},
+    {vekKindPlaceGameObject, readPlaceGameObject, kSecondPass},
     {vekKindWinContainer, readWinContainer, kSecondPass},
     {vekKindCluesFoundContainer, readCluesFoundContainer, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},

@@ -41,6 +41,23 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+// Jigsaw.
+void readJigSawGame(const vekXMLReadContext& c);
+void readJigSawGameScrollBox(const vekXMLReadContext& c);
+void readJigSawGamePiece(const vekXMLReadContext& c);
+void readJigSawGamePuzzle(const vekXMLReadContext& c);
+void readJigSawImageInfo(const vekXMLReadContext& c);
+// Match two.
+void readMatchTwoGame(const vekXMLReadContext& c);
+void readMatchTwoGameBoard(const vekXMLReadContext& c);
+void readMatchTwoGameTile(const vekXMLReadContext& c);
+// Place objects.
+void readPlaceGame(const vekXMLReadContext& c);
+void readPlaceGameObject(const vekXMLReadContext& c);
+// Sliding blocks.
+void readBlockPuzzleGame(const vekXMLReadContext& c);
+void readBlockPuzzleGameBoard(const vekXMLReadContext& c);
+void readBlockPuzzleGameBlock(const vekXMLReadContext& c);
 
 // The players: save-file profile, player-list entries, high scores, list box and edit box.
 void readPlayerProfile(const vekXMLReadContext& c);

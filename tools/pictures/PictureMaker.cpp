@@ -85,6 +85,13 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
         glow(p, colour(recipe, 1));
     } else if (kind == "ring") {
         ring(p, colour(recipe, 1), colour(recipe, 2), number(recipe, 3));
+    } else if (kind == "cells") {
+        cells(p, number(recipe, 1), colour(recipe, 2));
+    } else if (kind == "grid") {
+        grid(p, number(recipe, 1), colour(recipe, 2));
+    } else if (kind == "jigsaw") {
+        jigsaw(p, recipe.size() > 1 ? recipe[1] : "", number(recipe, 2), number(recipe, 3),
+               {number(recipe, 4), number(recipe, 5), number(recipe, 6), number(recipe, 7)});
     } else {
         throw std::runtime_error("unknown picture kind " + kind);
     }
@@ -184,15 +191,6 @@ void PictureMaker::disc(Picture& p, uint32_t fill, uint32_t border) {
 }
 
 // A disc with a round hole of the given radius through which the scene shows.
-void PictureMaker::ring(Picture& p, uint32_t fill, uint32_t border, int hole) {
-    disc(p, fill, border);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            float d = std::hypot(x + 0.5f - p.width / 2.0f, y + 0.5f - p.height / 2.0f);
-            if (d < static_cast<float>(hole)) p.at(x, y) = 0;
-        }
-}
-
 void PictureMaker::checkBox(Picture& p, uint32_t fill, uint32_t border, const std::string& tick) {
     panel(p, fill, border, 4);
     if (tick == "-") return;
@@ -267,6 +265,95 @@ void PictureMaker::polygon(Picture& p, const std::vector<std::array<float, 2>>& 
             float d = inside ? -nearest : nearest;
             uint32_t c = mix(border, fill, coverage(d + kBorderWidth * 0.75f));
             p.at(x, y) = withAlpha(c, coverage(d - 0.5f));
+        }
+}
+
+// A disc with a round hole through it, clear in the middle.
+void PictureMaker::ring(Picture& p, uint32_t fill, uint32_t border, int holePercent) {
+    if (holePercent <= 0 || holePercent >= 100) throw std::runtime_error("the hole must be 1 to 99 percent");
+    disc(p, fill, border);
+    float hole = std::min(p.width, p.height) / 2.0f * static_cast<float>(holePercent) / 100.0f;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            float d = std::hypot(x + 0.5f - p.width / 2.0f, y + 0.5f - p.height / 2.0f);
+            float clear = coverage(d - hole), away = coverage(d - hole - kBorderWidth);
+            float opacity = static_cast<float>(p.at(x, y) >> 24) / 255.0f * (1.0f - clear);
+            p.at(x, y) = withAlpha(mix(p.at(x, y), border, away) | 0xFF000000u, opacity);
+        }
+}
+
+// Flat cells of a colour each, with a mark in every cell's corner: a picture whose pieces are
+// easy to tell apart.
+void PictureMaker::cells(Picture& p, int cell, uint32_t mark) {
+    if (cell <= 0) throw std::runtime_error("bad cell size");
+    int columns = (p.width + cell - 1) / cell;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            int cx = x / cell, cy = y / cell, index = cy * columns + cx;
+            float hue = static_cast<float>(index * 7 % 12) / 12.0f;
+            auto wave = [hue](float shift) {
+                float v = 0.5f + 0.5f * std::cos(6.2831853f * (hue + shift));
+                return static_cast<uint32_t>(60.0f + 150.0f * v);
+            };
+            uint32_t c = 0xFF000000u | wave(0.0f) << 16 | wave(0.33f) << 8 | wave(0.67f);
+            int ix = x % cell, iy = y % cell;
+            bool corner = (ix < 14 && iy < 4) || (ix < 4 && iy < 14);
+            p.at(x, y) = corner ? mark : c;
+        }
+}
+
+// Lines one pixel wide every cell, on a clear picture.
+void PictureMaker::grid(Picture& p, int cell, uint32_t line) {
+    if (cell <= 0) throw std::runtime_error("bad cell size");
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            p.at(x, y) = (x % cell == 0 || y % cell == 0 || x == p.width - 1 || y == p.height - 1) ? line : 0;
+}
+
+// "mask" white on black, the piece's cut; "emboss" light and dark rims over a clear picture;
+// "shadow" and "lifted" the piece's shape in translucent black, pushed down and right.
+void PictureMaker::jigsaw(Picture& p, const std::string& look, int side, int margin, std::array<int, 4> edges) {
+    if (side <= 0 || margin <= 0 || p.width != side + 2 * margin || p.height != side + 2 * margin)
+        throw std::runtime_error("a jigsaw picture is its side plus two margins wide and high");
+    float s = static_cast<float>(side), m = static_cast<float>(margin);
+    float radius = m * 0.75f, reach = radius * 0.55f;
+    // The centre of the tab on each edge, just outside the square.
+    const float centres[4][2] = {{m + s / 2, m - reach}, {m + s + reach, m + s / 2}, {m + s / 2, m + s + reach},
+                                 {m - reach, m + s / 2}};
+    auto inside = [&](float x, float y) {
+        bool in = x >= m && x < m + s && y >= m && y < m + s;
+        for (int e = 0; e < 4; ++e) {
+            if (edges[e] > 0 && std::hypot(x - centres[e][0], y - centres[e][1]) < radius) in = true;
+            // A hole is the neighbour's tab reaching in: its centre mirrored across the edge.
+            float hx = e == 1 ? m + s - reach : e == 3 ? m + reach : centres[e][0];
+            float hy = e == 0 ? m + reach : e == 2 ? m + s - reach : centres[e][1];
+            if (edges[e] < 0 && std::hypot(x - hx, y - hy) < radius) in = false;
+        }
+        return in;
+    };
+    auto covered = [&](float x, float y) {
+        int n = 0;
+        for (float dy : {0.25f, 0.75f})
+            for (float dx : {0.25f, 0.75f}) n += inside(x + dx, y + dy) ? 1 : 0;
+        return static_cast<float>(n) / 4.0f;
+    };
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            uint32_t& out = p.at(x, y);
+            if (look == "mask") {
+                auto v = static_cast<uint32_t>(std::lround(covered(fx, fy) * 255.0f));
+                out = 0xFF000000u | v << 16 | v << 8 | v;
+            } else if (look == "emboss") {
+                float here = covered(fx, fy);
+                float lit = here * (1.0f - covered(fx - 3, fy - 3)), dark = here * (1.0f - covered(fx + 3, fy + 3));
+                out = lit > 0 ? withAlpha(0xFFFFFFFFu, 0.55f * lit) : dark > 0 ? withAlpha(0xFF000000u, 0.5f * dark) : 0;
+            } else if (look == "shadow" || look == "lifted") {
+                float shift = look == "shadow" ? 4.0f : 9.0f;
+                out = withAlpha(0xFF000000u, (look == "shadow" ? 0.35f : 0.3f) * covered(fx - shift, fy - shift));
+            } else {
+                throw std::runtime_error("a jigsaw picture is a mask, emboss, shadow or lifted");
+            }
         }
 }
 

@@ -39,9 +39,14 @@ private:
                         uint32_t fill, uint32_t border);
     static void framePiece(Picture& p, uint32_t fill, uint32_t border, int radius, std::array<int, 4> cut);
     static void glow(Picture& p, uint32_t colour);
-    static void ring(Picture& p, uint32_t fill, uint32_t border, int hole);
     static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
                      std::array<int, 4> box);
+    static void ring(Picture& p, uint32_t fill, uint32_t border, int holePercent);
+    static void cells(Picture& p, int cell, uint32_t mark);
+    static void grid(Picture& p, int cell, uint32_t line);
+    // One jigsaw piece of a square of side `side` with room `margin` around it for its tabs;
+    // edges: 0 straight, 1 a tab out, -1 a hole for the neighbour's tab (top, right, bottom, left).
+    static void jigsaw(Picture& p, const std::string& look, int side, int margin, std::array<int, 4> edges);
 };
 
 }  // namespace vek::tools

@@ -34,6 +34,31 @@ TEST_F(gfTransformerTest, QuarterTurnsSwapTheSidesAndTurnCounterClockwise) {
     for (gfTexture* t : {source, turned, half}) gfSDLFreeTexture(t);
 }
 
+TEST_F(gfTransformerTest, WholeQuarterTurnsMovePixelsExactly) {
+    gfTexture* source = numbered(5, 3);
+    pixel(source, 1, 1) = 0x00123456u;  // transparent, with a colour
+    struct Case {
+        float angle;
+        int width;
+        int fromX, fromY;  // the source pixel that lands top-left
+        int clearX, clearY;  // where the transparent pixel lands
+    };
+    for (const Case& c : {Case{90, 3, 4, 0, 1, 3}, Case{-270, 3, 4, 0, 1, 3}, Case{180, 5, 4, 2, 3, 1},
+                          Case{270, 3, 0, 2, 1, 1}, Case{-90, 3, 0, 2, 1, 1}, Case{450, 3, 4, 0, 1, 3},
+                          Case{360, 5, 0, 0, 1, 1}}) {
+        SCOPED_TRACE(c.angle);
+        for (int smooth : {0, 1}) {
+            gfTexture* turned = gfSDLRotateTexture(source, c.angle, smooth);
+            ASSERT_NE(turned, nullptr);
+            EXPECT_EQ(turned->width, c.width);
+            EXPECT_EQ(pixel(turned, 0, 0), pixel(source, c.fromX, c.fromY));
+            EXPECT_EQ(pixel(turned, c.clearX, c.clearY), smooth ? 0u : 0x00123456u) << "smoothing clears its colour";
+            gfSDLFreeTexture(turned);
+        }
+    }
+    gfSDLFreeTexture(source);
+}
+
 TEST_F(gfTransformerTest, ScalingSizesByTheFactors) {
     gfTexture* source = numbered(10, 4);
     gfTexture* scaled = gfSDLScaleTexture(source, 2.0f, 0.5f, 0);

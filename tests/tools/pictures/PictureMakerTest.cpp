@@ -45,7 +45,7 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture track = make(40, 20, {"track", "#336699", "#000000", "8"});
     EXPECT_EQ(alphaOf(track.at(20, 10)), 255) << "the bar runs across the middle";
     EXPECT_EQ(alphaOf(track.at(20, 2)), 0);
-    Picture ring = make(20, 20, {"ring", "#ffffff", "#000000", "4"});
+    Picture ring = make(20, 20, {"ring", "#ffffff", "#000000", "40"});
     EXPECT_EQ(alphaOf(ring.at(10, 10)), 0) << "the hole shows what lies behind";
     EXPECT_EQ(alphaOf(ring.at(10, 3)), 255);
     Picture pointer = make(24, 32, {"arrow", "#ffffff", "#000000"});
@@ -57,6 +57,30 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture down = make(20, 20, {"chevron", "down", "#ffffff", "#000000"});
     EXPECT_EQ(alphaOf(down.at(5, 5)), 255) << "pointing down, the wide side is on top";
     EXPECT_THROW(make(20, 20, {"chevron", "left", "#ffffff", "#000000"}), std::runtime_error);
+}
+
+TEST(PictureMaker, PuzzlePictures) {
+    Picture ring = make(40, 40, {"ring", "#ffffff", "#000000", "40"});
+    EXPECT_EQ(alphaOf(ring.at(20, 20)), 0) << "the hole lets through what lies below";
+    EXPECT_EQ(alphaOf(ring.at(20, 4)), 255);
+    Picture cells = make(40, 20, {"cells", "20", "#000000"});
+    EXPECT_EQ(cells.at(1, 1), 0xFF000000u) << "a corner mark";
+    EXPECT_NE(cells.at(10, 10), cells.at(30, 10)) << "each cell its own colour";
+    Picture grid = make(21, 21, {"grid", "10", "#ffffff"});
+    EXPECT_EQ(grid.at(10, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(grid.at(5, 5), 0u);
+    // A 40-pixel square with 10 pixels around it: a tab out at the top, a hole on the right.
+    Picture mask = make(60, 60, {"jigsaw", "mask", "40", "10", "1", "-1", "0", "0"});
+    EXPECT_EQ(mask.at(30, 30) & 0xFF, 255u) << "inside the square";
+    EXPECT_EQ(mask.at(30, 4) & 0xFF, 255u) << "the tab";
+    EXPECT_EQ(mask.at(30, 55) & 0xFF, 0u) << "below a straight bottom edge";
+    EXPECT_EQ(mask.at(45, 30) & 0xFF, 0u) << "the hole";
+    EXPECT_EQ(alphaOf(mask.at(0, 0)), 255) << "a mask is opaque; its first byte cuts";
+    Picture shadow = make(36, 36, {"jigsaw", "shadow", "20", "8", "0", "0", "0", "0"});
+    EXPECT_GT(alphaOf(shadow.at(26, 26)), 0);
+    EXPECT_EQ(alphaOf(shadow.at(9, 9)), 0) << "pushed down and right";
+    EXPECT_THROW(make(30, 36, {"jigsaw", "mask", "20", "8", "0", "0", "0", "0"}), std::runtime_error);
+    EXPECT_THROW(make(36, 36, {"jigsaw", "paint", "20", "8", "0", "0", "0", "0"}), std::runtime_error);
 }
 
 TEST(PictureMaker, AnimationStripHasOneDifferentPictureEachFrame) {

@@ -1,0 +1,77 @@
+// What the mini-game tests share: the real display library for textures and pixel tests,
+// pictures made by hand, documents read from text, and an application that counts the
+// reports the games send it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gf.h"
+#include "pointerEvent.h"
+#include "testPaths.h"
+#include "vekApplication.h"
+#include "vekXMLExtension.h"
+#include "xuiDocument.h"
+#include "xuiEvent.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace vek::test {
+
+// An application whose level-flow answers are counted instead of played.
+class CountingApplication : public vekApplication {
+public:
+    int completed = 0, won = 0;
+    void onMiniGameComplete() override { ++completed; }
+};
+
+class MiniGameFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        gfLoadLibrary(kDisplayLibrary);
+        ASSERT_TRUE(gfInitialize("BESTPERF"));
+    }
+    void TearDown() override {
+        textures.clear();
+        gfUnloadLibrary();
+    }
+
+    // A picture of w x h whose pixels come from colour(x, y) as 0xAARRGGBB; kept by the fixture.
+    xuiTexture* picture(int w, int h, const std::function<uint32_t(int, int)>& colour) {
+        gfTexture* made = gfSDLCreateTexture(w, h, 32, gfPixelRMask, gfPixelGMask, gfPixelBMask, gfPixelAMask);
+        if (!made) return nullptr;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixelAt(made, x, y) = colour(x, y);
+        textures.push_back(std::make_unique<xuiTexture>(made));
+        return textures.back().get();
+    }
+    xuiTexture* solid(int w, int h, uint32_t argb = 0xFF808080u) {
+        return picture(w, h, [argb](int, int) { return argb; });
+    }
+    static uint32_t& pixelAt(gfTexture* t, int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];
+    }
+    static uint32_t pixel(const xuiTexture* t, int x, int y) { return pixelAt(t->getTexture(), x, y); }
+
+    static std::unique_ptr<xuiDocument> load(const std::string& elements) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xui>" + elements + "</xui>";
+        xuiXMLParser parser;
+        parser.registerExtension(new xuicmnXMLExtension());
+        parser.registerExtension(new vekXMLExtension());
+        return std::unique_ptr<xuiDocument>(parser.loadDocumentFromMemory(text.data(), text.size()));
+    }
+    template <typename T>
+    static T* find(xuiNode* root, int kind, const wchar_t* id) {
+        return static_cast<T*>(xuiNodeSearchTraversal::findById(root, kind, id));
+    }
+
+    std::vector<std::unique_ptr<xuiTexture>> textures;
+};
+
+}  // namespace vek::test
