@@ -6,6 +6,7 @@
 
 #include "vekAllButton.h"
 #include "vekDialogImage.h"
+#include "vekEyeSpyAnimation.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
@@ -39,6 +40,7 @@ constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"eyespyanimation", make<vekEyeSpyAnimation>},
     {L"imagefader", make<vekImageFader>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
@@ -63,6 +65,7 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {vekKindAllButton, readAllButton, kSecondPass},
     {vekKindDialogImage, readDialogImage, kSecondPass},
+    {vekKindEyeSpyAnimation, nullptr, kSecondPass},
     {vekKindImageFader, readImageFader, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
