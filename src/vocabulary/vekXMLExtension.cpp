@@ -17,6 +17,9 @@
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
 #include "vekSlider.h"
+#include "vekWordSearchGame.h"
+#include "vekWordSearchGameTile.h"
+#include "vekWordSearchGameTiles.h"
 #include "vekXMLReaders.h"
 #include "xuiContainer.h"
 #include "xuiXMLNodeCache.h"
@@ -41,6 +44,9 @@ constexpr Element kElements[] = {
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
     {L"eyespyanimation", make<vekEyeSpyAnimation>},
+    {L"wordsearchgame", make<vekWordSearchGame>},
+    {L"wordsearchgametiles", make<vekWordSearchGameTiles>},
+    {L"wordsearchgametile", make<vekWordSearchGameTile>},
     {L"imagefader", make<vekImageFader>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
@@ -74,6 +80,9 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindWordSearchGame, readWordSearchGame, kSecondPass},
+    {vekKindWordSearchGameTiles, readWordSearchGameTiles, kSecondPass},
+    {vekKindWordSearchGameTile, nullptr, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };

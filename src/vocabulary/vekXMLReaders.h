@@ -33,6 +33,8 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+void readWordSearchGame(const vekXMLReadContext& c);
+void readWordSearchGameTiles(const vekXMLReadContext& c);
 
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);

@@ -1,12 +1,34 @@
 // The readers of the mini-game elements: the doors, and each game's level elements.
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekScore.h"
+#include "vekWordSearchGame.h"
+#include "vekWordSearchGameTiles.h"
 #include "vekXMLExtension.h"
 #include "vekXMLReaders.h"
+#include "xuiFont.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"
+#include "xuiTexture.h"
 
 namespace vek {
+
+namespace {
+
+// The node an attribute names, when it is of the class its kind stands for.
+template <typename T>
+T* reference(const vekXMLReadContext& c, const wchar_t* name, int kind) {
+    return static_cast<T*>(vekXMLExtension::readReference(c.attributes, name, kind, c.cache));
+}
+
+xuiSFX* sound(const vekXMLReadContext& c, const wchar_t* name) { return reference<xuiSFX>(c, name, xuiKindSFX); }
+xuiTexture* texture(const vekXMLReadContext& c, const wchar_t* name) {
+    return reference<xuiTexture>(c, name, xuiKindTexture);
+}
+xuiNode* clock(const vekXMLReadContext& c) { return vekXMLExtension::readReference(c.attributes, L"clock", vekKindClock, c.cache); }
+vekScore* scoreKeeper(const vekXMLReadContext& c) { return reference<vekScore>(c, L"scorekeeper", vekKindScore); }
+
+}  // namespace
 
 void readMiniGameDoors(const vekXMLReadContext& c) {
     auto* doors = static_cast<vekMiniGameDoors*>(c.node);
@@ -14,6 +36,33 @@ void readMiniGameDoors(const vekXMLReadContext& c) {
     static constexpr const wchar_t* kDoors[] = {L"doorleft", L"doorleftshadow", L"doorright", L"doorrightshadow"};
     for (int i = 0; i < vekMiniGameDoors::kDoorCount; ++i)
         doors->setDoor(i, dynamic_cast<xuiImage*>(vekXMLExtension::readReference(c.attributes, kDoors[i], xuiKindImage, c.cache)));
+}
+
+void readWordSearchGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekWordSearchGame*>(c.node);
+    xuiSFX* found = sound(c, L"foundsfx");
+    game->setSounds(found, sound(c, L"clickedsfx"));
+    game->setClock(clock(c));
+    game->setScoreKeeper(scoreKeeper(c));
+}
+
+void readWordSearchGameTiles(const vekXMLReadContext& c) {
+    auto* grid = static_cast<vekWordSearchGameTiles*>(c.node);
+    int rows = vekXMLExtension::readInt(c.attributes, L"rows");
+    grid->setSize(rows, vekXMLExtension::readInt(c.attributes, L"columns"));
+    xuiFont* first = reference<xuiFont>(c, L"font1", xuiKindFont);
+    grid->setFonts(first, reference<xuiFont>(c, L"font2", xuiKindFont));
+    static constexpr const wchar_t* kLooks[vekWordSearchGameTiles::kNormalLooks] = {
+        L"normal01", L"normal02", L"normal03", L"normal04", L"normal05",
+        L"normal06", L"normal07", L"normal08", L"normal09"};
+    for (int i = 0; i < vekWordSearchGameTiles::kNormalLooks; ++i) grid->setNormalTexture(i, texture(c, kLooks[i]));
+    xuiTexture* selected = texture(c, L"selected");
+    grid->setMarkTextures(selected, texture(c, L"locked"));
+    grid->setLineTexture(vekWordSearchGameTiles::kHorizontal, texture(c, L"we"));
+    grid->setLineTexture(vekWordSearchGameTiles::kVertical, texture(c, L"ns"));
+    grid->setLineTexture(vekWordSearchGameTiles::kFalling, texture(c, L"se"));
+    grid->setLineTexture(vekWordSearchGameTiles::kRising, texture(c, L"sw"));
+    grid->setWordList(vekXMLExtension::readText(c.attributes, L"text"));
 }
 
 }  // namespace vek
