@@ -17,6 +17,15 @@
 #include "vekQuitButton.h"
 #include "vekRadioButton.h"
 #include "vekSlider.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
+#include "vekSpotDiffObjects.h"
+#include "vekTileGame.h"
+#include "vekTileGameObject.h"
+#include "vekTileGameObjects.h"
+#include "vekTileRotGame.h"
+#include "vekTileRotGameObject.h"
+#include "vekTileRotGameObjects.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
 #include "vekWordSearchGameTiles.h"
@@ -44,6 +53,15 @@ constexpr Element kElements[] = {
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
     {L"eyespyanimation", make<vekEyeSpyAnimation>},
+    {L"spotdiffgame", make<vekSpotDiffGame>},
+    {L"spotdiffobjects", make<vekSpotDiffObjects>},
+    {L"spotdiffobject", make<vekSpotDiffObject>},
+    {L"tilegame", make<vekTileGame>},
+    {L"tilegameobjects", make<vekTileGameObjects>},
+    {L"tilegameobject", make<vekTileGameObject>},
+    {L"tilerotgame", make<vekTileRotGame>},
+    {L"tilerotgameobjects", make<vekTileRotGameObjects>},
+    {L"tilerotgameobject", make<vekTileRotGameObject>},
     {L"wordsearchgame", make<vekWordSearchGame>},
     {L"wordsearchgametiles", make<vekWordSearchGameTiles>},
     {L"wordsearchgametile", make<vekWordSearchGameTile>},
@@ -80,6 +98,15 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindSpotDiffGame, readSpotDiffGame, kSecondPass},
+    {vekKindSpotDiffObjects, nullptr, kSecondPass},
+    {vekKindSpotDiffObject, readSpotDiffObject, kSecondPass},
+    {vekKindTileGame, readTileGame, kSecondPass},
+    {vekKindTileGameObjects, readTileGameObjects, kSecondPass},
+    {vekKindTileGameObject, readTileGameObject, kSecondPass},
+    {vekKindTileRotGame, readTileRotGame, kSecondPass},
+    {vekKindTileRotGameObjects, readTileRotGameObjects, kSecondPass},
+    {vekKindTileRotGameObject, readTileRotGameObject, kSecondPass},
     {vekKindWordSearchGame, readWordSearchGame, kSecondPass},
     {vekKindWordSearchGameTiles, readWordSearchGameTiles, kSecondPass},
     {vekKindWordSearchGameTile, nullptr, kSecondPass},

@@ -33,6 +33,14 @@ void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
 void readMiniGameDoors(const vekXMLReadContext& c);
+void readSpotDiffGame(const vekXMLReadContext& c);
+void readSpotDiffObject(const vekXMLReadContext& c);
+void readTileGame(const vekXMLReadContext& c);
+void readTileGameObjects(const vekXMLReadContext& c);
+void readTileGameObject(const vekXMLReadContext& c);
+void readTileRotGame(const vekXMLReadContext& c);
+void readTileRotGameObjects(const vekXMLReadContext& c);
+void readTileRotGameObject(const vekXMLReadContext& c);
 void readWordSearchGame(const vekXMLReadContext& c);
 void readWordSearchGameTiles(const vekXMLReadContext& c);
 

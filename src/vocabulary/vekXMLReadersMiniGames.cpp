@@ -2,6 +2,14 @@
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekScore.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
+#include "vekTileGame.h"
+#include "vekTileGameObject.h"
+#include "vekTileGameObjects.h"
+#include "vekTileRotGame.h"
+#include "vekTileRotGameObject.h"
+#include "vekTileRotGameObjects.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTiles.h"
 #include "vekXMLExtension.h"
@@ -36,6 +44,69 @@ void readMiniGameDoors(const vekXMLReadContext& c) {
     static constexpr const wchar_t* kDoors[] = {L"doorleft", L"doorleftshadow", L"doorright", L"doorrightshadow"};
     for (int i = 0; i < vekMiniGameDoors::kDoorCount; ++i)
         doors->setDoor(i, dynamic_cast<xuiImage*>(vekXMLExtension::readReference(c.attributes, kDoors[i], xuiKindImage, c.cache)));
+}
+
+void readSpotDiffGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekSpotDiffGame*>(c.node);
+    xuiSFX* door = sound(c, L"doorsfx");
+    xuiSFX* found = sound(c, L"foundsfx");
+    game->setSounds(door, found, sound(c, L"notfoundsfx"));
+    game->setClock(clock(c));
+    game->setScoreKeeper(scoreKeeper(c));
+}
+
+void readSpotDiffObject(const vekXMLReadContext& c) {
+    auto* object = static_cast<vekSpotDiffObject*>(c.node);
+    std::wstring side = vekXMLExtension::readText(c.attributes, L"side");
+    if (side == L"left") object->setSide(vekSpotDiffObject::kLeft);
+    if (side == L"right") object->setSide(vekSpotDiffObject::kRight);
+    int originX = vekXMLExtension::readInt(c.attributes, L"ox", L"0");
+    object->setFrameOrigin(originX, vekXMLExtension::readInt(c.attributes, L"oy", L"0"));
+}
+
+void readTileGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekTileGame*>(c.node);
+    int originX = vekXMLExtension::readInt(c.attributes, L"originx");
+    game->setOrigin(originX, vekXMLExtension::readInt(c.attributes, L"originy"));
+    xuiSFX* found = sound(c, L"foundsfx");
+    game->setSounds(found, sound(c, L"clickedsfx"));
+    game->setClock(clock(c));
+    game->setScoreKeeper(scoreKeeper(c));
+}
+
+void readTileGameObjects(const vekXMLReadContext& c) {
+    auto* grid = static_cast<vekTileGameObjects*>(c.node);
+    int rows = vekXMLExtension::readInt(c.attributes, L"rows");
+    grid->setSize(rows, vekXMLExtension::readInt(c.attributes, L"columns"));
+    int offsetX = vekXMLExtension::readInt(c.attributes, L"ox");
+    grid->setOverlayOffset(offsetX, vekXMLExtension::readInt(c.attributes, L"oy"));
+}
+
+// A tile written in a document is numbered from 1; its cell is one less.
+void readTileGameObject(const vekXMLReadContext& c) {
+    static_cast<vekTileGameObject*>(c.node)->setHomeIndex(vekXMLExtension::readInt(c.attributes, L"id") - 1);
+}
+
+void readTileRotGame(const vekXMLReadContext& c) {
+    auto* game = static_cast<vekTileRotGame*>(c.node);
+    xuiSFX* found = sound(c, L"foundsfx");
+    game->setSounds(found, sound(c, L"clickedsfx"));
+    game->setClock(clock(c));
+    game->setScoreKeeper(scoreKeeper(c));
+}
+
+void readTileRotGameObjects(const vekXMLReadContext& c) {
+    auto* grid = static_cast<vekTileRotGameObjects*>(c.node);
+    int rows = vekXMLExtension::readInt(c.attributes, L"rows");
+    grid->setSize(rows, vekXMLExtension::readInt(c.attributes, L"columns"));
+    int maskX = vekXMLExtension::readInt(c.attributes, L"maskx", L"0");
+    grid->setMaskCorner(maskX, vekXMLExtension::readInt(c.attributes, L"masky", L"0"));
+    grid->setSquare(vekXMLExtension::readBool(c.attributes, L"issquare", L"false"));
+    grid->setMask(texture(c, L"mask"));
+}
+
+void readTileRotGameObject(const vekXMLReadContext& c) {
+    static_cast<vekTileRotGameObject*>(c.node)->setIndex(vekXMLExtension::readInt(c.attributes, L"id"));
 }
 
 void readWordSearchGame(const vekXMLReadContext& c) {
