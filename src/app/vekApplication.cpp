@@ -91,6 +91,7 @@ void vekApplication::beforeBindDialogs() {}
 
 void vekApplication::onMiniGameWon() {
     preFadeWait = 1.0f;
+    if (activity == kActivitySpotDiff) showSpotDiffDone();
     if (activity != kActivitySpotDiff && activity != kActivityPlaceGame) onMiniGameComplete();
 }
 

@@ -230,6 +230,8 @@ public:
     bool isFinalPuzzleDialogOpen(int n) const;
     void stopTimeWarningSound();
     void revealLevelSummary();
+    // The help page of the current activity, when it has one.
+    void showActivityHelp();
 
     // ---- Commands (vekApplicationCommands.cpp) ----
     bool dispatchInstructionsCommand(const std::wstring& id);
@@ -328,6 +330,44 @@ public:
     void unloadGame(int activityId);
     void skipPuzzle();
     void pauseActivity(bool paused);
+
+    // ---- The puzzles: word search, tile rotation, tile swap and spot the difference
+    //      (vekApplicationPuzzles.cpp) ----
+    void bindPuzzleViews();
+    void enterWordSearchGame();
+    void enterTileRotGame();
+    void enterTileGame();
+    // A location of spot the difference needs a chosen level and a player.
+    void enterSpotDiffGame();
+    // What the entries do once their level is known to be there.
+    void beginWordSearchGame();
+    void beginSpotDiffRound(int count);
+    void unloadWordSearchGame();
+    void unloadTileRotGame();
+    void unloadTileGame();
+    void unloadSpotDiffGame();
+    // Each loads a level file into its game's view. A level that cannot be played is reported
+    // with the file and the reason; its game then ends as a skipped one would.
+    void loadWordSearchGame(const std::wstring& file);
+    void loadTileRotGame(const std::wstring& file);
+    void loadTileGame(const std::wstring& file);
+    // Spot the difference takes the scene the application plays (sceneName).
+    void loadSpotDiffGame(const std::wstring& file);
+    void showWordSearchHowToPlay();
+    void showTileRotGameHowToPlay();
+    void showTileGameHowToPlay();
+    // Its flag is never cleared: the dialog opens at every visit, and without it play starts.
+    void showSpotDiffHowToPlay();
+    // The OK of a how-to-play dialog: the view takes input again and the clock runs.
+    void closeHowToPlay(int dialogId);
+    void startSpotDiffPlay();
+    void showSpotDiffDone();
+    // The level flow answers these two: the current level's number of differences, and the
+    // caption of its location on the map.
+    int currentLevelStdObjects() const;
+    std::wstring currentLocationCaption() const;
+    // Whether this visit of a game has offered its how-to-play already (at most once a visit).
+    bool howToPlayOffered = false;
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
@@ -488,6 +528,11 @@ private:
     bool profileInUnlimitedMode() const;
     void leaveMainMenu();
     void storeSpotDiffRound();
+    int spotDiffRoundSize();
+    bool loadPuzzleLevel(vekGameContent& content, const std::wstring& file, int kind, xmlStringTable* strings);
+    void releasePuzzleLevel(vekGameContent& content);
+    void reportLevelProblem(const std::wstring& file, const std::wstring& reason);
+    void offerHowToPlay(int dialogId, bool* firstTime, bool playable);
     void storeSceneBookkeeping();
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);

@@ -63,7 +63,12 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgSkipPuzzle, kAtOnce);
          a.enableActivity(true);
      }},
-    {L"spotDiffGameDoneOkBtn", [](vekApplication& a) { a.closeDialog(kDlgSpotDiffGameDone, kAtOnce); }},
+    {L"spotDiffGameDoneOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgSpotDiffGameDone, kAtOnce);
+         a.enableActivity(true);
+         a.setScreen(kScreenMap, true);
+     }},
     {L"eyeSpyHintOkBtn", [](vekApplication& a) { dismiss(a, kDlgEyeSpyHint); }},
     {L"findHiddenSpecialItemsOkBtn", [](vekApplication& a) { dismiss(a, kDlgFindHiddenSpecialItems); }},
     {L"foundSpecialItem1OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem1Found); }},
@@ -111,6 +116,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgInGameOptions, kShortClose);
          a.restoreStoredVolumes();
      }},
+    {L"menuIntructionsBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kAtOnce);
+         a.showActivityHelp();
+     }},
     {L"menuNormalModeBtn",
      [](vekApplication& a) {
          a.closeDialog(kDlgMenu, kShortClose);
@@ -136,6 +146,10 @@ const Command kMenuCommands[] = {
 
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
+    {L"howToPlayTileGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileGame); }},
+    {L"howToPlayTileRotGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileRotGame); }},
+    {L"howToPlayWordSearchGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayWordSearchGame); }},
+    {L"howToPlaySTDGameOkBtn", [](vekApplication& a) { a.startSpotDiffPlay(); }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"finishUnlimitedMainMenuBtn",
      [](vekApplication& a) {

@@ -8,6 +8,12 @@
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
+#include "vekScore.h"
+#include "vekSpotDiffGame.h"
+#include "vekTileGame.h"
+#include "vekTileRotGame.h"
+#include "vekWordSearchGame.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -16,11 +22,23 @@ xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
     case kActivityMissionSummary: return missionSummary;
+    case kActivitySpotDiff: return spotDiffGame;
+    case kActivityTileGame: return tileGame;
+    case kActivityTileRotGame: return tileRotGame;
+    case kActivityWordSearch: return wordSearchGame;
     default: return nullptr;
     }
 }
 
-void vekApplication::enterGame(int) {}
+void vekApplication::enterGame(int id) {
+    switch (id) {
+    case kActivitySpotDiff: enterSpotDiffGame(); return;
+    case kActivityTileGame: enterTileGame(); return;
+    case kActivityTileRotGame: enterTileRotGame(); return;
+    case kActivityWordSearch: enterWordSearchGame(); return;
+    default: return;
+    }
+}
 
 void vekApplication::enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup) {
     seedRandom(gfSDLGetTicks());
@@ -45,7 +63,14 @@ void vekApplication::pointPauseAt(xuiNode* view) {
 }
 
 void vekApplication::unloadGame(int id) {
-    if (id == kActivityEyeSpy) unloadEyeSpyScene();
+    switch (id) {
+    case kActivityEyeSpy: unloadEyeSpyScene(); return;
+    case kActivitySpotDiff: unloadSpotDiffGame(); return;
+    case kActivityTileGame: unloadTileGame(); return;
+    case kActivityTileRotGame: unloadTileRotGame(); return;
+    case kActivityWordSearch: unloadWordSearchGame(); return;
+    default: return;
+    }
 }
 
 void vekApplication::unloadEyeSpyScene() {}
@@ -72,11 +97,44 @@ void vekApplication::enterMainMenu() {
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
-void vekApplication::skipPuzzle() {}
-void vekApplication::pauseActivity(bool) {}
-void vekApplication::storeSpotDiffRound() {}
+void vekApplication::skipPuzzle() {
+    if (devicePanel) devicePanel->enableButton(6, false);
+    if (scoreKeeper) scoreKeeper->applySkipPenalty();
+    switch (activity) {
+    case kActivityTileGame:
+        if (tileGame) tileGame->complete();
+        return;
+    case kActivityTileRotGame:
+        if (tileRotGame) tileRotGame->complete();
+        return;
+    case kActivityWordSearch:
+        if (wordSearchGame) wordSearchGame->finish();
+        return;
+    default:
+        return;
+    }
+}
+
+void vekApplication::pauseActivity(bool paused) {
+    switch (activity) {
+    case kActivityWordSearch:
+        if (wordSearchGame) wordSearchGame->setPaused(paused);
+        return;
+    default:
+        return;
+    }
+}
+
 void vekApplication::setFinaleClockLimit(float) {}
-void vekApplication::onGameScreenFadeDone(int) {}
+void vekApplication::onGameScreenFadeDone(int id) {
+    switch (id) {
+    case kScreenSpotDiff: showSpotDiffHowToPlay(); return;
+    case kScreenTileGame: showTileGameHowToPlay(); return;
+    case kScreenTileRotGame: showTileRotGameHowToPlay(); return;
+    case kScreenWordSearch: showWordSearchHowToPlay(); return;
+    default: return;
+    }
+}
 void vekApplication::onDeviceDelayDone() {}
 void vekApplication::slideDevicePanelDown() {}
 void vekApplication::preparePanelForMiniGame(int, bool) {}

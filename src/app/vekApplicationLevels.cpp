@@ -28,7 +28,9 @@ void vekApplication::storeSceneBookkeeping() {}
 void vekApplication::playTitleSound() {}
 void vekApplication::startAdventure() {}
 void vekApplication::bindMissionDialog(xuiNode*) {}
-void vekApplication::bindGameViews() {}
+void vekApplication::bindGameViews() { bindPuzzleViews(); }
+int vekApplication::currentLevelStdObjects() const { return 0; }
+std::wstring vekApplication::currentLocationCaption() const { return {}; }
 void vekApplication::loadScoringTable() {}
 void vekApplication::showFinishUnlimitedDialog() {}
 void vekApplication::showEndMissionDialog() {}

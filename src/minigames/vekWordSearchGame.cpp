@@ -100,13 +100,17 @@ vekWordSearchGameTile* vekWordSearchGame::tileAt(Cell cell) const {
     return insideCells(cell) ? cells[static_cast<size_t>(cell.row) * columns + cell.column] : nullptr;
 }
 
+std::wstring vekWordSearchGame::levelProblem() const {
+    return grid ? grid->problem() : L"it holds no word-search grid";
+}
+
 // ---- Setup ----
 
 void vekWordSearchGame::setup(const std::wstring& sceneName) {
     clear();
     showPicture(sceneName);
     // A level that cannot be played ends as a skipped one would, so that the story goes on.
-    if (!grid || !grid->problem().empty()) {
+    if (!levelProblem().empty()) {
         state = kEndDelay;
         timer = kEndDelaySeconds;
         return;

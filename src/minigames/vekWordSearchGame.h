@@ -53,6 +53,9 @@ public:
     void finish();
     void clear();
 
+    // Why the level's grid cannot be played; empty when it can.
+    std::wstring levelProblem() const;
+
     static int direction(Cell from, Cell to);
     // The words that never appear by chance, read back from their stored, reversed form.
     static std::vector<std::wstring> blockedWordList();

@@ -194,7 +194,9 @@ TEST_F(SpotDiff, TheEndComesAfterEveryAnimation) {
     EXPECT_EQ(game->countRemaining(), 2);  // found, but still pulsing
     float waited = 0.0f;
     while (app.won == 0 && waited < 20.0f) {
-        if (game->countRemaining() > 0) EXPECT_EQ(app.won, 0);
+        if (game->countRemaining() > 0) {
+            EXPECT_EQ(app.won, 0);
+        }
         run(&root, 0.05f);
         waited += 0.05f;
     }

@@ -223,7 +223,9 @@ TEST_F(WordSearch, DragsFindWordsBothWays) {
     EXPECT_EQ(placed(), (std::set<std::wstring>{L"EGRET"}));
     EXPECT_EQ(score.wordsFound, 1);
     for (vekWordSearchGameTile* tile : game->getCells())
-        if (tile->getLook() == kTileLocked) EXPECT_TRUE(tile->isInWord());
+        if (tile->getLook() == kTileLocked) {
+            EXPECT_TRUE(tile->isInWord());
+        }
     drag(last(L"EGRET"), first(L"EGRET"));
     EXPECT_TRUE(placed().empty());
     EXPECT_EQ(score.wordsFound, 2);
@@ -378,7 +380,9 @@ TEST_F(WordSearch, HintKeepsTheLockOfACrossingWord) {
         game->showHint();
         run(&root, 3.0f);
         for (vekWordSearchGameTile* tile : game->getCells())
-            if (tile->getLetter() == L'A') EXPECT_EQ(tile->getLook(), kTileLocked);
+            if (tile->getLetter() == L'A') {
+                EXPECT_EQ(tile->getLook(), kTileLocked);
+            }
         return;
     }
     FAIL() << "no seed placed both words";
