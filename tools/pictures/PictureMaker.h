@@ -37,6 +37,9 @@ private:
     static void glow(Picture& p, uint32_t colour);
     static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
                      std::array<int, 4> box);
+    static void cells(Picture& p, int columns, int rows);
+    static void ring(Picture& p, uint32_t fill, int holePercent);
+    static void stroke(Picture& p, const std::string& direction, uint32_t colour, int thickness);
 };
 
 }  // namespace vek::tools

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "PictureMaker.h"
@@ -48,6 +49,37 @@ TEST(PictureMaker, ShapesAreOpaqueInsideAndClearOutside) {
     Picture pointer = make(24, 32, {"arrow", "#ffffff", "#000000"});
     EXPECT_GT(alphaOf(pointer.at(1, 2)), 0) << "the tip is at the top left";
     EXPECT_EQ(alphaOf(pointer.at(23, 0)), 0);
+}
+
+TEST(PictureMaker, CellsHaveAColourEachAndAnUprightMark) {
+    Picture grid = make(120, 80, {"cells", "3", "2"});
+    std::set<uint32_t> colours;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int x = column * 40, y = row * 40;
+            colours.insert(grid.at(x + 5, y + 30));
+            EXPECT_EQ(grid.at(x + 20, y + 12), 0xFFFFFFFFu) << "the mark points up at the top";
+            EXPECT_NE(grid.at(x + 20, y + 35), 0xFFFFFFFFu) << "nothing at the bottom";
+        }
+    EXPECT_EQ(colours.size(), 6u);
+    EXPECT_THROW(make(10, 10, {"cells", "0", "2"}), std::runtime_error);
+}
+
+TEST(PictureMaker, RingsHaveAClearHoleAndStrokesRunTheirWay) {
+    Picture ring = make(40, 40, {"ring", "#ff0000", "50"});
+    EXPECT_EQ(alphaOf(ring.at(20, 20)), 0) << "the hole";
+    EXPECT_EQ(alphaOf(ring.at(20, 4)), 255);
+    EXPECT_EQ(alphaOf(ring.at(0, 0)), 0);
+    struct Case {
+        const char* direction;
+        int onX, onY, offX, offY;
+    };
+    for (const Case& c : {Case{"h", 3, 10, 3, 2}, Case{"v", 10, 3, 2, 3}, Case{"d", 2, 2, 17, 2}, Case{"r", 17, 2, 2, 2}}) {
+        Picture line = make(20, 20, {"stroke", c.direction, "#ffffff", "4"});
+        EXPECT_EQ(alphaOf(line.at(c.onX, c.onY)), 255) << c.direction;
+        EXPECT_EQ(alphaOf(line.at(c.offX, c.offY)), 0) << c.direction;
+    }
+    EXPECT_THROW(make(20, 20, {"stroke", "x", "#ffffff", "4"}), std::runtime_error);
 }
 
 TEST(PictureMaker, AnimationStripHasOneDifferentPictureEachFrame) {
