@@ -533,6 +533,8 @@ private:
     void releasePuzzleLevel(vekGameContent& content);
     void reportLevelProblem(const std::wstring& file, const std::wstring& reason);
     void offerHowToPlay(int dialogId, bool* firstTime, bool playable);
+    template <typename Game>
+    void enterDoorGame(int activityId, Game* game, bool vekPlayerProfile::*firstTime, bool hint);
     void storeSceneBookkeeping();
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);

@@ -175,35 +175,30 @@ void vekApplication::enterWordSearchGame() {
     beginWordSearchGame();
 }
 
-void vekApplication::beginWordSearchGame() {
-    if (!wordSearchGame) return;
+// The games behind doors: set up with the level's scene, the clock held while the player's
+// first-time flag promises the how-to-play.
+template <typename Game>
+void vekApplication::enterDoorGame(int activityId, Game* game, bool vekPlayerProfile::*firstTime, bool hint) {
     howToPlayOffered = false;
     vekMiniGameEntry entry;
-    entry.activity = kActivityWordSearch;
-    entry.view = wordSearchGame;
-    entry.clockPaused = currentProfile && currentProfile->isfirsttimewordsearchgame;
-    entry.hintEnabled = true;
-    enterMiniGame(entry, [this] { wordSearchGame->setup(currentLevelName()); });
+    entry.activity = activityId;
+    entry.view = game;
+    entry.clockPaused = currentProfile && currentProfile->*firstTime;
+    entry.hintEnabled = hint;
+    enterMiniGame(entry, [this, game] { game->setup(currentLevelName()); });
+}
+
+void vekApplication::beginWordSearchGame() {
+    if (wordSearchGame)
+        enterDoorGame(kActivityWordSearch, wordSearchGame, &vekPlayerProfile::isfirsttimewordsearchgame, true);
 }
 
 void vekApplication::enterTileRotGame() {
-    if (!tileRotGame) return;
-    howToPlayOffered = false;
-    vekMiniGameEntry entry;
-    entry.activity = kActivityTileRotGame;
-    entry.view = tileRotGame;
-    entry.clockPaused = currentProfile && currentProfile->isfirsttimetilerotgame;
-    enterMiniGame(entry, [this] { tileRotGame->setup(currentLevelName()); });
+    if (tileRotGame) enterDoorGame(kActivityTileRotGame, tileRotGame, &vekPlayerProfile::isfirsttimetilerotgame, false);
 }
 
 void vekApplication::enterTileGame() {
-    if (!tileGame) return;
-    howToPlayOffered = false;
-    vekMiniGameEntry entry;
-    entry.activity = kActivityTileGame;
-    entry.view = tileGame;
-    entry.clockPaused = currentProfile && currentProfile->isfirsttimetilegame;
-    enterMiniGame(entry, [this] { tileGame->setup(currentLevelName()); });
+    if (tileGame) enterDoorGame(kActivityTileGame, tileGame, &vekPlayerProfile::isfirsttimetilegame, false);
 }
 
 void vekApplication::enterSpotDiffGame() {

@@ -97,23 +97,22 @@ void vekSpotDiffGame::setSceneName(const std::wstring& name) {
 
 // ---- A round ----
 
-xuiContainer* vekSpotDiffGame::chooseLayout(int layoutChoice) {
+// The layout chosen, or drawn, with both its sides' twins shown; false without that layout.
+bool vekSpotDiffGame::openLayout(int layoutChoice, xuiContainer*& leftSide, xuiContainer*& rightSide) {
     layout = layoutChoice;
     if (layoutChoice == kLayoutRandom) layout = randomFloat() < 0.5f ? kLayoutRight : kLayoutLeft;
-    return find<xuiContainer>(content, xuiKindContainer, layout == kLayoutRight ? L"right" : L"left");
-}
-
-void vekSpotDiffGame::showSide(xuiContainer* side) {
-    for (vekSpotDiffObject* object : objectsOf(side)) vekApplication::showNode(object, true);
+    auto* chosen = find<xuiContainer>(content, xuiKindContainer, layout == kLayoutRight ? L"right" : L"left");
+    if (!chosen) return false;
+    leftSide = find<xuiContainer>(chosen, xuiKindContainer, L"leftside");
+    rightSide = find<xuiContainer>(chosen, xuiKindContainer, L"rightside");
+    for (xuiContainer* side : {leftSide, rightSide})
+        for (vekSpotDiffObject* object : objectsOf(side)) vekApplication::showNode(object, true);
+    return true;
 }
 
 void vekSpotDiffGame::setup(int count, int layoutChoice) {
-    xuiContainer* chosen = chooseLayout(layoutChoice);
-    if (!chosen) return;
-    auto* leftSide = find<xuiContainer>(chosen, xuiKindContainer, L"leftside");
-    auto* rightSide = find<xuiContainer>(chosen, xuiKindContainer, L"rightside");
-    showSide(leftSide);
-    showSide(rightSide);
+    xuiContainer *leftSide = nullptr, *rightSide = nullptr;
+    if (!openLayout(layoutChoice, leftSide, rightSide)) return;
     // A difference is a pair of twins at the same place of both sides; a place where either
     // side holds something else is no difference.
     std::vector<int> pairs;
@@ -135,12 +134,8 @@ void vekSpotDiffGame::setup(int count, int layoutChoice) {
 }
 
 void vekSpotDiffGame::restore(const std::vector<std::wstring>& entries, int layoutChoice) {
-    xuiContainer* chosen = chooseLayout(layoutChoice);
-    if (!chosen) return;
-    auto* leftSide = find<xuiContainer>(chosen, xuiKindContainer, L"leftside");
-    auto* rightSide = find<xuiContainer>(chosen, xuiKindContainer, L"rightside");
-    showSide(leftSide);
-    showSide(rightSide);
+    xuiContainer *leftSide = nullptr, *rightSide = nullptr;
+    if (!openLayout(layoutChoice, leftSide, rightSide)) return;
     pairCount = static_cast<int>(objectsOf(leftSide).size());
     total = 0;
     objects.clear();
@@ -295,8 +290,7 @@ void vekSpotDiffGame::update(float dt) {
 void vekSpotDiffGame::sweepAnimations() {
     std::erase_if(animations, [](vekEyeSpyAnimation* copy) {
         if (!copy->isDone()) return false;
-        xuiNode* holder = copy->getParent();
-        if (holder && holder->isA(xuiKindContainer)) static_cast<xuiContainer*>(holder)->removeChild(copy);
+        vekApplication::detachFromParent(copy);
         delete copy;
         return true;
     });

@@ -66,8 +66,7 @@ public:
     int getSplit() const { return split; }
 
 private:
-    xuiContainer* chooseLayout(int layoutChoice);
-    void showSide(xuiContainer* side);
+    bool openLayout(int layoutChoice, xuiContainer*& leftSide, xuiContainer*& rightSide);
     void dress(xuiContainer* leftSide, xuiContainer* rightSide);
     void placeCrosshair(int x, int y);
     void playSuccess(const xuiRect& r);

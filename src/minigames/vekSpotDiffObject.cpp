@@ -136,7 +136,7 @@ void vekSpotDiffObject::fly() {
 
 void vekSpotDiffObject::returnHome() {
     if (homeParent && parent != homeParent) {
-        if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(this);
+        vekApplication::detachFromParent(this);
         homeParent->insertChild(this, std::max(homeIndex, 0));
     }
     homeParent = nullptr;

@@ -28,34 +28,25 @@ xuiContainer* findContainer(xuiNode* root, const wchar_t* id) {
     return root ? static_cast<xuiContainer*>(xuiNodeSearchTraversal::findById(root, xuiKindContainer, id)) : nullptr;
 }
 
-void removeFromParent(xuiNode* node) {
-    xuiNode* parent = node ? node->getParent() : nullptr;
-    if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(node);
-}
-
 }  // namespace
 
 vekTileGame::vekTileGame() : xuiContainer(vekKindTileGame) {}
 
 bool vekTileGame::isA(int kind) const { return answersKind(kind, vekKindTileGame, {xuiKindContainer, xuiKindControl}); }
 
-xuiImage* vekTileGame::findImage(const std::wstring& id) {
-    xuiNode* firstChild = getChild(0);
-    return firstChild ? static_cast<xuiImage*>(xuiNodeSearchTraversal::findById(firstChild, xuiKindImage, id)) : nullptr;
-}
-
 std::wstring vekTileGame::levelProblem(const std::wstring& sceneName) {
     if (!grid) return L"it holds no tile-swap grid";
-    xuiImage* scene = findImage(L"minigame_" + sceneName);
-    if (!scene || !scene->getTexture()) return L"the picture \"minigame_" + sceneName + L"\" is missing";
-    return grid->problem(scene->getFrameWidth(), scene->getFrameHeight());
+    if (std::wstring missing = vekScenePicture::problem(this, sceneName); !missing.empty()) return missing;
+    xuiImage* shown = vekScenePicture::find(this, L"minigame_" + sceneName);
+    return grid->problem(shown->getFrameWidth(), shown->getFrameHeight());
 }
 
 // ---- Setup ----
 
 void vekTileGame::setup(const std::wstring& sceneName) {
     clear();
-    showScene(sceneName);
+    scene.showThumbnail(this, sceneName);
+    scene.show(this, sceneName, originX, originY);
     // A level that cannot be played ends as a skipped one would, so that the story goes on.
     if (!levelProblem(sceneName).empty()) {
         complete();
@@ -63,8 +54,8 @@ void vekTileGame::setup(const std::wstring& sceneName) {
     }
     rows = grid->getRows();
     columns = grid->getColumns();
-    tileWidth = picture->getFrameWidth() / columns;
-    tileHeight = picture->getFrameHeight() / rows;
+    tileWidth = scene.get()->getFrameWidth() / columns;
+    tileHeight = scene.get()->getFrameHeight() / rows;
     offset = grid->getOverlayOffset();
     tileContainer = findContainer(grid, L"objects");
     makeTiles();
@@ -82,29 +73,11 @@ void vekTileGame::setup(const std::wstring& sceneName) {
     state = kPlay;
 }
 
-void vekTileGame::showScene(const std::wstring& sceneName) {
-    vekApplication::showNode(thumbnail, false);
-    thumbnail = findImage(L"minigame_thumb_" + sceneName);
-    vekApplication::showNode(thumbnail, true);
-    if (picture) {
-        picture->setAlpha(pictureAlpha);
-        vekApplication::showNode(picture, false);
-    }
-    picture = findImage(L"minigame_" + sceneName);
-    if (!picture) return;
-    pictureAlpha = picture->getAlpha();
-    holdAlpha(picture, pictureAlpha);
-    vekApplication::showNode(picture, true);
-    xuiRect at = picture->bounds();
-    originX = at.x;
-    originY = at.y;
-}
-
 void vekTileGame::makeTiles() {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             auto* tile = new vekTileGameObject();
-            tile->makeTexture(picture->getTexture(), {column * tileWidth, row * tileHeight, tileWidth, tileHeight});
+            tile->makeTexture(scene.get()->getTexture(), {column * tileWidth, row * tileHeight, tileWidth, tileHeight});
             tile->setHomeIndex(static_cast<int>(tiles.size()));
             tile->changeFlags(xuiFlagUpdate | xuiFlagRender | xuiFlagEvents, true);
             tiles.push_back(tile);
@@ -159,8 +132,8 @@ void vekTileGame::lendImages(const wchar_t* containerId, bool overlays) {
 // ---- Play ----
 
 xuiRect vekTileGame::field() const {
-    if (!picture) return {};
-    return {originX, originY, picture->getFrameWidth(), picture->getFrameHeight()};
+    if (!scene.get()) return {};
+    return {originX, originY, scene.get()->getFrameWidth(), scene.get()->getFrameHeight()};
 }
 
 int vekTileGame::pointerCell(int x, int y) const { return (y - originY) / tileHeight * columns + (x - originX) / tileWidth; }
@@ -172,7 +145,7 @@ vekTileGameObject* vekTileGame::tileUnder(int x, int y, int exceptCell) const {
 }
 
 bool vekTileGame::handleEvent(const xuiEvent* ev) {
-    if (!picture) return false;
+    if (!scene.get()) return false;
     hovering = false;
     if (tiles.empty() || !field().containsPoint(ev->x, ev->y)) return false;
     if (ev->type == xuiMouseMotion && (state == kPlay || state == kFirstChosen)) {
@@ -229,17 +202,17 @@ bool vekTileGame::chooseSecond(int x, int y) {
 
 // The two tiles glide above the others: while they move they are the grid's own children.
 void vekTileGame::liftToGrid(vekTileGameObject* tile) {
-    removeFromParent(tile->getOverlay());
-    removeFromParent(tile);
+    vekApplication::detachFromParent(tile->getOverlay());
+    vekApplication::detachFromParent(tile);
     grid->addChild(tile);
     if (tile->getOverlay()) grid->addChild(tile->getOverlay());
 }
 
 void vekTileGame::returnFromGrid(vekTileGameObject* tile) {
-    removeFromParent(tile);
+    vekApplication::detachFromParent(tile);
     if (tileContainer) tileContainer->addChild(tile);
     if (xuiImage* overlay = tile->getOverlay()) {
-        removeFromParent(overlay);
+        vekApplication::detachFromParent(overlay);
         if (overlayContainer) overlayContainer->addChild(overlay);
     }
 }
@@ -353,7 +326,7 @@ void vekTileGame::update(float dt) {
 void vekTileGame::complete() {
     disablePanelButtons(application);
     state = kFinishing;
-    if (picture) picture->fadeTo(1.0f, kPictureFadeSeconds, 0.0f);
+    if (xuiImage* picture = scene.get()) picture->fadeTo(1.0f, kPictureFadeSeconds, 0.0f);
     for (vekTileGameObject* tile : tiles) {
         vekApplication::showNode(tile, false);
         vekApplication::showNode(tile->getOverlay(), false);
@@ -368,7 +341,7 @@ void vekTileGame::clear() {
     for (vekTileGameObject* tile : tiles) {
         // A tile caught in a swap stands in the grid with its overlay; both go back first.
         if (grid && tile->getParent() == grid) returnFromGrid(tile);
-        removeFromParent(tile);
+        vekApplication::detachFromParent(tile);
         delete tile;
     }
     tiles.clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vekScenePicture.h"
 #include "xuiContainer.h"
 
 namespace vek {
@@ -57,7 +58,7 @@ public:
 
     int getState() const { return state; }
     const std::vector<vekTileGameObject*>& getTiles() const { return tiles; }
-    xuiImage* getPicture() const { return picture; }
+    xuiImage* getPicture() const { return scene.get(); }
     xuiImage* getHoverMarker() const { return hoverMarker; }
     xuiImage* getSelectMarker() const { return selectMarker; }
     xuiPoint getOrigin() const { return {originX, originY}; }
@@ -65,8 +66,6 @@ public:
     xuiPoint getHintCells() const { return {hintCellA, hintCellB}; }
 
 private:
-    xuiImage* findImage(const std::wstring& id);
-    void showScene(const std::wstring& sceneName);
     void makeTiles();
     void layOut();
     void lendImages(const wchar_t* containerId, bool overlays);
@@ -90,9 +89,7 @@ private:
     std::vector<vekTileGameObject*> tiles;  // owned; tiles[i] stands on cell i
     xuiImage* hoverMarker = nullptr;
     xuiImage* selectMarker = nullptr;
-    xuiImage* picture = nullptr;
-    float pictureAlpha = 1.0f;
-    xuiImage* thumbnail = nullptr;
+    vekScenePicture scene;
     xuiSFX* foundSound = nullptr;
     xuiSFX* clickedSound = nullptr;
     xuiNode* clock = nullptr;  // named by the element; the game keeps no time of its own

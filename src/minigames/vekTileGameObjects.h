@@ -11,8 +11,6 @@ namespace vek {
 
 class vekTileGameObjects : public xuiContainer {
 public:
-    static constexpr int kMaxSide = 64;
-
     vekTileGameObjects();
 
     bool isA(int kind) const override;

@@ -32,22 +32,17 @@ vekTileRotGame::vekTileRotGame() : xuiContainer(vekKindTileRotGame) {}
 
 bool vekTileRotGame::isA(int kind) const { return answersKind(kind, vekKindTileRotGame, {xuiKindContainer, xuiKindControl}); }
 
-xuiImage* vekTileRotGame::findImage(const std::wstring& id) {
-    xuiNode* first = getChild(0);
-    return first ? static_cast<xuiImage*>(xuiNodeSearchTraversal::findById(first, xuiKindImage, id)) : nullptr;
-}
-
 std::wstring vekTileRotGame::levelProblem(const std::wstring& sceneName) {
     if (!grid) return L"it holds no tile-rotation grid";
-    xuiImage* scene = findImage(L"minigame_" + sceneName);
-    if (!scene || !scene->getTexture()) return L"the picture \"minigame_" + sceneName + L"\" is missing";
-    return grid->problem(scene->getFrameWidth(), scene->getFrameHeight());
+    if (std::wstring missing = vekScenePicture::problem(this, sceneName); !missing.empty()) return missing;
+    xuiImage* shown = vekScenePicture::find(this, L"minigame_" + sceneName);
+    return grid->problem(shown->getFrameWidth(), shown->getFrameHeight());
 }
 
 std::wstring vekTileRotGame::pieceShapeNote(const std::wstring& sceneName) {
     if (!levelProblem(sceneName).empty()) return {};
-    xuiImage* scene = findImage(L"minigame_" + sceneName);
-    int w = scene->getFrameWidth() / grid->getColumns(), h = scene->getFrameHeight() / grid->getRows();
+    xuiImage* shown = vekScenePicture::find(this, L"minigame_" + sceneName);
+    int w = shown->getFrameWidth() / grid->getColumns(), h = shown->getFrameHeight() / grid->getRows();
     if (w == h) return {};
     return L"its pieces are " + std::to_wstring(w) + L" by " + std::to_wstring(h) +
            L" pixels, not square; they turn about their middle";
@@ -58,7 +53,8 @@ std::wstring vekTileRotGame::pieceShapeNote(const std::wstring& sceneName) {
 void vekTileRotGame::setup(const std::wstring& sceneName) {
     if (!scoreKeeper) return;
     clear();
-    showScene(sceneName);
+    scene.showThumbnail(this, sceneName);
+    scene.show(this, sceneName, originX, originY);
     // A level that cannot be played ends as a skipped one would, so that the story goes on.
     if (!levelProblem(sceneName).empty()) {
         complete();
@@ -66,8 +62,8 @@ void vekTileRotGame::setup(const std::wstring& sceneName) {
     }
     rows = grid->getRows();
     columns = grid->getColumns();
-    pieceWidth = picture->getFrameWidth() / columns;
-    pieceHeight = picture->getFrameHeight() / rows;
+    pieceWidth = scene.get()->getFrameWidth() / columns;
+    pieceHeight = scene.get()->getFrameHeight() / rows;
     pieceContainer = static_cast<xuiContainer*>(xuiNodeSearchTraversal::findById(grid, xuiKindContainer, L"objects"));
     makePieces();
     if (xuiNode* first = grid->getChild(0)) {
@@ -81,29 +77,11 @@ void vekTileRotGame::setup(const std::wstring& sceneName) {
     state = kPlay;
 }
 
-void vekTileRotGame::showScene(const std::wstring& sceneName) {
-    vekApplication::showNode(thumbnail, false);
-    thumbnail = findImage(L"minigame_thumb_" + sceneName);
-    vekApplication::showNode(thumbnail, true);
-    if (picture) {
-        picture->setAlpha(pictureAlpha);
-        vekApplication::showNode(picture, false);
-    }
-    picture = findImage(L"minigame_" + sceneName);
-    if (!picture) return;
-    pictureAlpha = picture->getAlpha();
-    holdAlpha(picture, pictureAlpha);
-    vekApplication::showNode(picture, true);
-    xuiRect at = picture->bounds();
-    originX = at.x;
-    originY = at.y;
-}
-
 void vekTileRotGame::makePieces() {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             auto* piece = new vekTileRotGameObject();
-            piece->makeTexture(picture->getTexture(), {column * pieceWidth, row * pieceHeight, pieceWidth, pieceHeight},
+            piece->makeTexture(scene.get()->getTexture(), {column * pieceWidth, row * pieceHeight, pieceWidth, pieceHeight},
                                grid->getMask(), grid->getMaskX(), grid->getMaskY());
             piece->setGame(this);
             piece->setIndex(static_cast<int>(pieces.size()));
@@ -152,8 +130,8 @@ void vekTileRotGame::lendImages(const wchar_t* containerId, bool overlays) {
 // ---- Play ----
 
 xuiRect vekTileRotGame::field() const {
-    if (!picture) return {};
-    return {originX, originY, picture->getFrameWidth(), picture->getFrameHeight()};
+    if (!scene.get()) return {};
+    return {originX, originY, scene.get()->getFrameWidth(), scene.get()->getFrameHeight()};
 }
 
 bool vekTileRotGame::handleEvent(const xuiEvent* ev) {
@@ -249,7 +227,7 @@ void vekTileRotGame::complete() {
     disablePanelButtons(application);
     state = kFinishing;
     vekApplication::showNode(backgroundFrame, false);
-    if (picture) picture->fadeTo(1.0f, kPictureFadeSeconds, 0.0f);
+    if (xuiImage* picture = scene.get()) picture->fadeTo(1.0f, kPictureFadeSeconds, 0.0f);
     for (vekTileRotGameObject* piece : pieces) {
         piece->setAngle(0.0f);
         if (!piece->isInPlace()) piece->markInPlace();
@@ -261,8 +239,7 @@ void vekTileRotGame::complete() {
 
 void vekTileRotGame::clear() {
     for (vekTileRotGameObject* piece : pieces) {
-        xuiNode* holder = piece->getParent();
-        if (holder && holder->isA(xuiKindContainer)) static_cast<xuiContainer*>(holder)->removeChild(piece);
+        vekApplication::detachFromParent(piece);
         delete piece;
     }
     pieces.clear();

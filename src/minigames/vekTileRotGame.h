@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vekScenePicture.h"
 #include "xuiContainer.h"
 
 namespace vek {
@@ -52,15 +53,13 @@ public:
 
     int getState() const { return state; }
     const std::vector<vekTileRotGameObject*>& getPieces() const { return pieces; }
-    xuiImage* getPicture() const { return picture; }
+    xuiImage* getPicture() const { return scene.get(); }
     xuiImage* getMarker() const { return marker; }
     xuiPoint getOrigin() const { return {originX, originY}; }
     xuiPoint getPieceSize() const { return {pieceWidth, pieceHeight}; }
     int getSelected() const { return selected; }
 
 private:
-    xuiImage* findImage(const std::wstring& id);
-    void showScene(const std::wstring& sceneName);
     void makePieces();
     void turnPieces();
     void lendImages(const wchar_t* containerId, bool overlays);
@@ -75,9 +74,7 @@ private:
     std::vector<vekTileRotGameObject*> pieces;  // owned, row by row
     xuiImage* marker = nullptr;
     xuiFrame* backgroundFrame = nullptr;
-    xuiImage* picture = nullptr;
-    float pictureAlpha = 1.0f;
-    xuiImage* thumbnail = nullptr;
+    vekScenePicture scene;
     xuiSFX* foundSound = nullptr;
     xuiSFX* clickedSound = nullptr;
     xuiNode* clock = nullptr;  // named by the element; the game keeps no time of its own

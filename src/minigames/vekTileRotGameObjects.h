@@ -13,8 +13,6 @@ class xuiTexture;
 
 class vekTileRotGameObjects : public xuiContainer {
 public:
-    static constexpr int kMaxSide = 64;
-
     vekTileRotGameObjects();
 
     bool isA(int kind) const override;

@@ -59,11 +59,6 @@ wchar_t shownCase(wchar_t letter) {
     return letter;
 }
 
-void removeFromParent(xuiNode* node) {
-    xuiNode* parent = node->getParent();
-    if (parent && parent->isA(xuiKindContainer)) static_cast<xuiContainer*>(parent)->removeChild(node);
-}
-
 xuiContainer* findContainer(xuiNode* root, const wchar_t* id) {
     return root ? static_cast<xuiContainer*>(xuiNodeSearchTraversal::findById(root, xuiKindContainer, id)) : nullptr;
 }
@@ -108,7 +103,7 @@ std::wstring vekWordSearchGame::levelProblem() const {
 
 void vekWordSearchGame::setup(const std::wstring& sceneName) {
     clear();
-    showPicture(sceneName);
+    scene.show(this, sceneName, originX, originY);
     // A level that cannot be played ends as a skipped one would, so that the story goes on.
     if (!levelProblem().empty()) {
         state = kEndDelay;
@@ -136,25 +131,6 @@ void vekWordSearchGame::setup(const std::wstring& sceneName) {
     state = kPlay;
     showLabels(words);
     hideStrokes();
-}
-
-void vekWordSearchGame::showPicture(const std::wstring& sceneName) {
-    if (picture) {
-        picture->setAlpha(pictureAlpha);
-        vekApplication::showNode(picture, false);
-    }
-    picture = nullptr;
-    xuiNode* first = getChild(0);
-    auto* found = first ? static_cast<xuiImage*>(xuiNodeSearchTraversal::findById(first, xuiKindImage, L"minigame_" + sceneName))
-                        : nullptr;
-    if (!found) return;
-    picture = found;
-    pictureAlpha = found->getAlpha();
-    holdAlpha(found, pictureAlpha);
-    vekApplication::showNode(found, true);
-    xuiRect at = found->bounds();
-    originX = at.x;
-    originY = at.y;
 }
 
 void vekWordSearchGame::makeCells() {
@@ -495,7 +471,7 @@ void vekWordSearchGame::clearSelection() {
 
 void vekWordSearchGame::deleteDragLine() {
     for (xuiImage* image : dragLine) {
-        removeFromParent(image);
+        vekApplication::detachFromParent(image);
         delete image;
     }
     dragLine.clear();
@@ -595,13 +571,13 @@ void vekWordSearchGame::clear() {
     clearSelection();
     deleteDragLine();
     for (xuiImage* image : foundLines) {
-        removeFromParent(image);
+        vekApplication::detachFromParent(image);
         delete image;
     }
     foundLines.clear();
     if (lineContainer && lineContainer->getChildCount() > 0) lineContainer->invalidate();
     for (auto tile = cells.rbegin(); tile != cells.rend(); ++tile) {
-        removeFromParent(*tile);
+        vekApplication::detachFromParent(*tile);
         delete *tile;
     }
     cells.clear();

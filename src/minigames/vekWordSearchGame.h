@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vekScenePicture.h"
 #include "xuiContainer.h"
 
 namespace vek {
@@ -83,12 +84,11 @@ public:
     const std::vector<vekWordSearchGameTile*>& getHintCells() const { return hintCells; }
     size_t getDragLineCount() const { return dragLine.size(); }
     size_t getFoundLineCount() const { return foundLines.size(); }
-    xuiImage* getPicture() const { return picture; }
+    xuiImage* getPicture() const { return scene.get(); }
     xuiPoint getOrigin() const { return {originX, originY}; }
     xuiPoint getCellSize() const { return {cellWidth, cellHeight}; }
 
 private:
-    void showPicture(const std::wstring& sceneName);
     void makeCells();
     std::vector<std::wstring> chooseWords();
     bool placeWord(const std::wstring& word);
@@ -122,8 +122,7 @@ private:
     xuiContainer* cellContainer = nullptr;
     xuiContainer* lineContainer = nullptr;
     xuiContainer* strokeContainer = nullptr;
-    xuiImage* picture = nullptr;
-    float pictureAlpha = 1.0f;
+    vekScenePicture scene;
     std::vector<vekWordSearchGameTile*> cells;  // owned, row by row
     std::vector<xuiImage*> dragLine;            // owned
     std::vector<xuiImage*> foundLines;          // owned

@@ -1,7 +1,7 @@
 #include "vekWordSearchGameTiles.h"
 
 #include "vekNodeKind.h"
-#include "xuiNodeSearchTraversal.h"
+#include "vekPuzzleGrid.h"
 #include "xuiTexture.h"
 
 namespace vek {
@@ -13,14 +13,11 @@ bool vekWordSearchGameTiles::isA(int kind) const {
 }
 
 std::wstring vekWordSearchGameTiles::problem() const {
-    if (rows < 1 || rows > kMaxSide || columns < 1 || columns > kMaxSide)
-        return L"its rows and columns must each be 1 to " + std::to_wstring(kMaxSide);
+    if (std::wstring size = gridSizeProblem(rows, columns); !size.empty()) return size;
     const xuiTexture* first = normalTextures[0];
     if (!first || first->getWidth() < 1 || first->getHeight() < 1)
         return L"its first look (\"normal01\"), which gives the cell size, is missing";
-    if (!xuiNodeSearchTraversal::findById(const_cast<vekWordSearchGameTiles*>(this), xuiKindContainer, L"tiles"))
-        return L"it has no \"tiles\" container for the cells";
-    return {};
+    return containerProblem(const_cast<vekWordSearchGameTiles*>(this), L"tiles", L"cells");
 }
 
 xuiTexture* vekWordSearchGameTiles::getNormalTexture(int index) const {

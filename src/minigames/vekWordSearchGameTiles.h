@@ -16,7 +16,6 @@ class vekWordSearchGameTiles : public xuiContainer {
 public:
     static constexpr int kNormalLooks = 9;
     enum Line { kVertical = 0, kHorizontal = 1, kFalling = 2, kRising = 3, kLineCount = 4 };
-    static constexpr int kMaxSide = 64;
 
     vekWordSearchGameTiles();
 

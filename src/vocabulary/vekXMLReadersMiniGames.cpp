@@ -36,6 +36,15 @@ xuiTexture* texture(const vekXMLReadContext& c, const wchar_t* name) {
 xuiNode* clock(const vekXMLReadContext& c) { return vekXMLExtension::readReference(c.attributes, L"clock", vekKindClock, c.cache); }
 vekScore* scoreKeeper(const vekXMLReadContext& c) { return reference<vekScore>(c, L"scorekeeper", vekKindScore); }
 
+// The found and clicked sounds, then the clock and the score keeper.
+template <typename Game>
+void readPlayReferences(const vekXMLReadContext& c, Game* game) {
+    xuiSFX* found = sound(c, L"foundsfx");
+    game->setSounds(found, sound(c, L"clickedsfx"));
+    game->setClock(clock(c));
+    game->setScoreKeeper(scoreKeeper(c));
+}
+
 }  // namespace
 
 void readMiniGameDoors(const vekXMLReadContext& c) {
@@ -68,10 +77,7 @@ void readTileGame(const vekXMLReadContext& c) {
     auto* game = static_cast<vekTileGame*>(c.node);
     int originX = vekXMLExtension::readInt(c.attributes, L"originx");
     game->setOrigin(originX, vekXMLExtension::readInt(c.attributes, L"originy"));
-    xuiSFX* found = sound(c, L"foundsfx");
-    game->setSounds(found, sound(c, L"clickedsfx"));
-    game->setClock(clock(c));
-    game->setScoreKeeper(scoreKeeper(c));
+    readPlayReferences(c, game);
 }
 
 void readTileGameObjects(const vekXMLReadContext& c) {
@@ -87,13 +93,7 @@ void readTileGameObject(const vekXMLReadContext& c) {
     static_cast<vekTileGameObject*>(c.node)->setHomeIndex(vekXMLExtension::readInt(c.attributes, L"id") - 1);
 }
 
-void readTileRotGame(const vekXMLReadContext& c) {
-    auto* game = static_cast<vekTileRotGame*>(c.node);
-    xuiSFX* found = sound(c, L"foundsfx");
-    game->setSounds(found, sound(c, L"clickedsfx"));
-    game->setClock(clock(c));
-    game->setScoreKeeper(scoreKeeper(c));
-}
+void readTileRotGame(const vekXMLReadContext& c) { readPlayReferences(c, static_cast<vekTileRotGame*>(c.node)); }
 
 void readTileRotGameObjects(const vekXMLReadContext& c) {
     auto* grid = static_cast<vekTileRotGameObjects*>(c.node);
@@ -109,13 +109,7 @@ void readTileRotGameObject(const vekXMLReadContext& c) {
     static_cast<vekTileRotGameObject*>(c.node)->setIndex(vekXMLExtension::readInt(c.attributes, L"id"));
 }
 
-void readWordSearchGame(const vekXMLReadContext& c) {
-    auto* game = static_cast<vekWordSearchGame*>(c.node);
-    xuiSFX* found = sound(c, L"foundsfx");
-    game->setSounds(found, sound(c, L"clickedsfx"));
-    game->setClock(clock(c));
-    game->setScoreKeeper(scoreKeeper(c));
-}
+void readWordSearchGame(const vekXMLReadContext& c) { readPlayReferences(c, static_cast<vekWordSearchGame*>(c.node)); }
 
 void readWordSearchGameTiles(const vekXMLReadContext& c) {
     auto* grid = static_cast<vekWordSearchGameTiles*>(c.node);

@@ -12,6 +12,9 @@
 #include "gf.h"
 #include "testPaths.h"
 #include "vekApplication.h"
+#include "vekPda.h"
+#include "vekScore.h"
+#include "xuiContainer.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 
@@ -55,6 +58,30 @@ protected:
     }
 
     std::vector<std::unique_ptr<xuiTexture>> textures;
+};
+
+// A game in a tree of its own, with a score keeper, an application and a device panel.
+template <typename Game>
+class PlayTest : public MiniGameTest {
+protected:
+    xuiContainer root;
+    Game* game = new Game();
+    vekScore score;
+    CountingApp app;
+    vekPda panel;
+
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        root.addChild(game);
+        game->setScoreKeeper(&score);
+        game->setApplication(&app);
+        app.devicePanel = &panel;
+    }
+    void TearDown() override {
+        app.devicePanel = nullptr;
+        game->clear();
+        MiniGameTest::TearDown();
+    }
 };
 
 }  // namespace vek::test

@@ -20,21 +20,15 @@ constexpr int kPairs = 4;
 constexpr int kSize = 40;
 constexpr int kPictureWidth = 400;
 
-class SpotDiff : public test::MiniGameTest {
+class SpotDiff : public test::PlayTest<vekSpotDiffGame> {
 protected:
-    xuiContainer root;
-    vekSpotDiffGame* game = new vekSpotDiffGame();
     xuiContainer* frame = new xuiContainer();
     vekSpotDiffObjects* content = nullptr;
     std::vector<xuiContainer*> leftSides, rightSides;  // per layout
     vekEyeSpyAnimation* wrong = new vekEyeSpyAnimation();
-    vekScore score;
-    test::CountingApp app;
-    vekPda panel;
 
     void SetUp() override {
-        MiniGameTest::SetUp();
-        root.addChild(game);
+        PlayTest::SetUp();
         game->addChild(frame);
         auto* crosshair = new xuiImage();
         crosshair->setId(L"crosshairs");
@@ -51,14 +45,6 @@ protected:
         game->addChild(content);
         game->findAnimations();
         game->setContent(content);
-        game->setScoreKeeper(&score);
-        game->setApplication(&app);
-        app.devicePanel = &panel;
-    }
-    void TearDown() override {
-        app.devicePanel = nullptr;
-        game->clear();
-        MiniGameTest::TearDown();
     }
 
     // Both layouts: pictures 400 wide side by side, four pairs of twins sharing their ids, the

@@ -52,22 +52,16 @@ TEST(TileGlide, LongerGlidesTakeLessTime) {
     EXPECT_NEAR(tile.getGlideSeconds(), 0.5f * 0.45f, 1e-4f);
 }
 
-class TileSwap : public test::MiniGameTest {
+class TileSwap : public test::PlayTest<vekTileGame> {
 protected:
-    xuiContainer root;
-    vekTileGame* game = new vekTileGame();
     vekTileGameObjects* grid = new vekTileGameObjects();
     xuiImage* scene = new xuiImage();
     xuiImage* hoverMarker = new xuiImage();
     xuiImage* selectMarker = new xuiImage();
     xuiContainer* overlays = new xuiContainer();
-    vekScore score;
-    test::CountingApp app;
-    vekPda panel;
 
     void SetUp() override {
-        MiniGameTest::SetUp();
-        root.addChild(game);
+        PlayTest::SetUp();
         auto* pictures = new xuiContainer();
         game->addChild(pictures);
         scene->setId(L"minigame_marsh");
@@ -92,14 +86,6 @@ protected:
         grid->setSize(2, 3);
         grid->setOverlayOffset(-3, -4);
         game->setGrid(grid);
-        game->setScoreKeeper(&score);
-        game->setApplication(&app);
-        app.devicePanel = &panel;
-    }
-    void TearDown() override {
-        app.devicePanel = nullptr;
-        game->clear();
-        MiniGameTest::TearDown();
     }
 
     void start(uint32_t seed = 1) {

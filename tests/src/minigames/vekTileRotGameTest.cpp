@@ -19,21 +19,15 @@ namespace {
 constexpr int kPiece = 40;
 constexpr int kOriginX = 50, kOriginY = 60;
 
-class TileRotation : public test::MiniGameTest {
+class TileRotation : public test::PlayTest<vekTileRotGame> {
 protected:
-    xuiContainer root;
-    vekTileRotGame* game = new vekTileRotGame();
     vekTileRotGameObjects* grid = new vekTileRotGameObjects();
     xuiImage* scene = new xuiImage();
     xuiImage* marker = new xuiImage();
     xuiContainer* overlays = new xuiContainer();
-    vekScore score;
-    test::CountingApp app;
-    vekPda panel;
 
     void SetUp() override {
-        MiniGameTest::SetUp();
-        root.addChild(game);
+        PlayTest::SetUp();
         auto* pictures = new xuiContainer();
         game->addChild(pictures);
         scene->setId(L"minigame_marsh");
@@ -63,14 +57,6 @@ protected:
         grid->setSize(3, 3);
         grid->setMask(texture(kPiece, kPiece, 0xFFFFFFFFu));
         game->setGrid(grid);
-        game->setScoreKeeper(&score);
-        game->setApplication(&app);
-        app.devicePanel = &panel;
-    }
-    void TearDown() override {
-        app.devicePanel = nullptr;
-        game->clear();
-        MiniGameTest::TearDown();
     }
 
     void start(uint32_t seed = 1) {

@@ -23,20 +23,15 @@ using Cell = vekWordSearchGame::Cell;
 constexpr int kCell = 32;
 constexpr int kOriginX = 100, kOriginY = 40;
 
-class WordSearch : public test::MiniGameTest {
+class WordSearch : public test::PlayTest<vekWordSearchGame> {
 protected:
-    xuiContainer root;
-    vekWordSearchGame* game = new vekWordSearchGame();
     vekWordSearchGameTiles* grid = new vekWordSearchGameTiles();
     xuiContainer* labels = new xuiContainer();
     xuiContainer* strokes = new xuiContainer();
     xuiContainer* lines = new xuiContainer();
-    vekScore score;
-    test::CountingApp app;
 
     void SetUp() override {
-        MiniGameTest::SetUp();
-        root.addChild(game);
+        PlayTest::SetUp();
         auto* scene = new xuiContainer();
         game->addChild(scene);
         auto* backdrop = new xuiImage();
@@ -63,12 +58,6 @@ protected:
         grid->setMarkTextures(texture(kCell, kCell, 0xFFFFFF00u), texture(kCell, kCell, 0xFF00FF00u));
         for (int line = 0; line < vekWordSearchGameTiles::kLineCount; ++line) grid->setLineTexture(line, texture(kCell, 6));
         game->setGrid(grid);
-        game->setScoreKeeper(&score);
-        game->setApplication(&app);
-    }
-    void TearDown() override {
-        game->clear();
-        MiniGameTest::TearDown();
     }
 
     void start(const std::wstring& words, int rows = 8, int columns = 8, uint32_t seed = 1) {
