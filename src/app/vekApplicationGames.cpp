@@ -31,6 +31,8 @@ xuiNode* vekApplication::activityView(int id) const {
 }
 
 void vekApplication::enterGame(int id) {
+    // Every visit may offer its game's how-to-play once, whether or not the game starts.
+    howToPlayOffered = false;
     switch (id) {
     case kActivitySpotDiff: enterSpotDiffGame(); return;
     case kActivityTileGame: enterTileGame(); return;

@@ -179,12 +179,16 @@ TEST_F(ApplicationPuzzles, HowToPlayOnTheFirstVisitOnly) {
         const wchar_t* file;
     };
     writeTileLevel("swap.tgl", 2);
+    write("words.wsg", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui><texture id="look" uri="pic.png"/>
+<ost:wordsearchgametiles rows="6" columns="6" normal01="look" text="@marsh"><container id="tiles"/></ost:wordsearchgametiles></xui>)xml");
     write("rot.trg", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui><texture id="mask" uri="pic.png"/>
 <ost:tilerotgameobjects rows="2" columns="3" mask="mask"><container id="objects"/></ost:tilerotgameobjects></xui>)xml");
     for (const Case& c : {Case{kActivityTileGame, kScreenTileGame, kDlgHowToPlayTileGame, &vekPlayerProfile::isfirsttimetilegame,
                                &vekApplication::loadTileGame, L"swap.tgl"},
                           Case{kActivityTileRotGame, kScreenTileRotGame, kDlgHowToPlayTileRotGame,
-                               &vekPlayerProfile::isfirsttimetilerotgame, &vekApplication::loadTileRotGame, L"rot.trg"}}) {
+                               &vekPlayerProfile::isfirsttimetilerotgame, &vekApplication::loadTileRotGame, L"rot.trg"},
+                          Case{kActivityWordSearch, kScreenWordSearch, kDlgHowToPlayWordSearchGame,
+                               &vekPlayerProfile::isfirsttimewordsearchgame, &vekApplication::loadWordSearchGame, L"words.wsg"}}) {
         SCOPED_TRACE(c.activity);
         for (int visit = 0; visit < 2; ++visit) {
             app.setActivity(kActivityMainMenu);
@@ -208,6 +212,18 @@ TEST_F(ApplicationPuzzles, HowToPlayOnTheFirstVisitOnly) {
     app.onScreenFadeDone(true);
     EXPECT_TRUE(profile->isfirsttimetilegame);
     EXPECT_FALSE(app.isDialogOpen(kDlgHowToPlayTileGame));
+}
+
+TEST_F(ApplicationPuzzles, TheWordSearchEntrySetsItUpWithItsLevel) {
+    write("words.wsg", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui><texture id="look" uri="pic.png"/>
+<ost:wordsearchgametiles rows="6" columns="6" normal01="look" text="@marsh"><container id="tiles"/></ost:wordsearchgametiles></xui>)xml");
+    app.loadWordSearchGame(L"words.wsg");
+    app.enterWordSearchGame();  // no level chosen: nothing
+    EXPECT_EQ(app.wordSearchGame->getState(), vekWordSearchGame::kIdle);
+    app.beginWordSearchGame();
+    EXPECT_EQ(app.wordSearchGame->getState(), vekWordSearchGame::kPlay);
+    EXPECT_EQ(app.wordSearchGame->getCells().size(), 36u);
+    EXPECT_FALSE(app.wordSearchGame->getPlacedWords().empty());
 }
 
 TEST_F(ApplicationPuzzles, TheHowToPlayOkLetsPlayGoOn) {

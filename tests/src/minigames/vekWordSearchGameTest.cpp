@@ -360,6 +360,19 @@ TEST_F(WordSearch, HintPerState) {
     EXPECT_EQ(score.hintPenalties, 1);
 }
 
+TEST_F(WordSearch, ADragAcrossAFoundWordFindsTheWordThatCrossesIt) {
+    for (uint32_t seed = 1; seed < 60; ++seed) {
+        start(L"ABCD,BCDE", 1, 6, seed);
+        if (placed().size() < 2) continue;
+        drag(first(L"ABCD"), last(L"ABCD"));
+        drag(last(L"BCDE"), first(L"BCDE"));
+        EXPECT_TRUE(placed().empty());
+        EXPECT_EQ(score.wordsFound, 2);
+        return;
+    }
+    FAIL() << "no seed placed both words";
+}
+
 TEST_F(WordSearch, HintKeepsTheLockOfACrossingWord) {
     // Found words keep their locked look under the blink of a word that crosses them.
     for (uint32_t seed = 1; seed < 60; ++seed) {
