@@ -92,6 +92,7 @@ void vekApplication::beforeBindDialogs() {}
 
 void vekApplication::onMiniGameWon() {
     preFadeWait = 1.0f;
+    if (activity == kActivitySpotDiff) showSpotDiffDone();
     if (activity != kActivitySpotDiff && activity != kActivityPlaceGame) onMiniGameComplete();
     // A won place game goes on: as the story's mini-game to the level's end, as a place
     // location back to the map.

@@ -377,6 +377,43 @@ public:
     void showMatchTwoHowToPlay();
     void showJigSawHowToPlay();
     void showBlockPuzzleHowToPlay();
+    // ---- The puzzles: word search, tile rotation, tile swap and spot the difference
+    //      (vekApplicationPuzzles.cpp) ----
+    void bindPuzzleViews();
+    void enterWordSearchGame();
+    void enterTileRotGame();
+    void enterTileGame();
+    // A location of spot the difference needs a chosen level and a player.
+    void enterSpotDiffGame();
+    // What the entries do once their level is known to be there.
+    void beginWordSearchGame();
+    void beginSpotDiffRound(int count);
+    void unloadWordSearchGame();
+    void unloadTileRotGame();
+    void unloadTileGame();
+    void unloadSpotDiffGame();
+    // Each loads a level file into its game's view. A level that cannot be played is reported
+    // with the file and the reason; its game then ends as a skipped one would.
+    void loadWordSearchGame(const std::wstring& file);
+    void loadTileRotGame(const std::wstring& file);
+    void loadTileGame(const std::wstring& file);
+    // Spot the difference takes the scene the application plays (sceneName).
+    void loadSpotDiffGame(const std::wstring& file);
+    void showWordSearchHowToPlay();
+    void showTileRotGameHowToPlay();
+    void showTileGameHowToPlay();
+    // Its flag is never cleared: the dialog opens at every visit, and without it play starts.
+    void showSpotDiffHowToPlay();
+    // The OK of a how-to-play dialog: the view takes input again and the clock runs.
+    void closeHowToPlay(int dialogId);
+    void startSpotDiffPlay();
+    void showSpotDiffDone();
+    // The level flow answers these two: the current level's number of differences, and the
+    // caption of its location on the map.
+    int currentLevelStdObjects() const;
+    std::wstring currentLocationCaption() const;
+    // Whether this visit of a game has offered its how-to-play already (at most once a visit).
+    bool howToPlayOffered = false;
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
@@ -589,6 +626,13 @@ private:
     bool profileInUnlimitedMode() const;
     void leaveMainMenu();
     void storeSpotDiffRound();
+    int spotDiffRoundSize();
+    bool loadPuzzleLevel(vekGameContent& content, const std::wstring& file, int kind, xmlStringTable* strings);
+    void releasePuzzleLevel(vekGameContent& content);
+    void reportLevelProblem(const std::wstring& file, const std::wstring& reason);
+    void offerHowToPlay(int dialogId, bool* firstTime, bool playable);
+    template <typename Game>
+    void enterDoorGame(int activityId, Game* game, bool vekPlayerProfile::*firstTime, bool hint);
     void storeSceneBookkeeping();
     // The running game's state that the save file keeps, taken into the profile before it is written.
     void foldGameStateIntoProfile(bool full);

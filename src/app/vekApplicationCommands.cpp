@@ -112,7 +112,12 @@ const Command kMenuCommands[] = {
          a.setScreen(kScreenMap, true);
      }},
     {L"skipPuzzleNoBtn", [](vekApplication& a) { closeAtOnce(a, kDlgSkipPuzzle); }},
-    {L"spotDiffGameDoneOkBtn", [](vekApplication& a) { a.closeDialog(kDlgSpotDiffGameDone, kAtOnce); }},
+    {L"spotDiffGameDoneOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgSpotDiffGameDone, kAtOnce);
+         a.enableActivity(true);
+         a.setScreen(kScreenMap, true);
+     }},
     {L"timeWarningOkBtn",
      [](vekApplication& a) {
          dismiss(a, kDlgTimeWarning);
@@ -239,6 +244,10 @@ const Command kGameCommands[] = {
     {L"howToPlayMatchTwoGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayMatchTwoGame, false); }},
     {L"howToPlayPogGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayPlaceGame, true); }},
     {L"howToPlayBlockPuzzleGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayBlockPuzzleGame, false); }},
+    {L"howToPlayTileGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileGame); }},
+    {L"howToPlayTileRotGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileRotGame); }},
+    {L"howToPlayWordSearchGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayWordSearchGame); }},
+    {L"howToPlaySTDGameOkBtn", [](vekApplication& a) { a.startSpotDiffPlay(); }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"highScoreArrowUpBtn", [](vekApplication& a) { a.scrollHighScores(-1); }},
     {L"highScoreArrowDownBtn", [](vekApplication& a) { a.scrollHighScores(1); }},

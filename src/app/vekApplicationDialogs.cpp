@@ -191,6 +191,10 @@ void vekApplication::showActivityHelp() {
     case kActivityBlockPuzzle: page = kDlgHelp10; break;
     case kActivityJigSaw: page = kDlgHelp5; break;
     case kActivityMatchTwo: page = kDlgHelp6; break;
+    case kActivitySpotDiff: page = kDlgHelp9; break;
+    case kActivityTileGame: page = kDlgHelp12; break;
+    case kActivityTileRotGame: page = kDlgHelp7; break;
+    case kActivityWordSearch: page = kDlgHelp8; break;
     default: return;
     }
     openDialog(page, 2, 0.0f);

@@ -21,6 +21,12 @@
 #include "vekPlaceGame.h"
 #include "vekNodeKind.h"
 #include "vekScore.h"
+#include "vekPda.h"
+#include "vekScore.h"
+#include "vekSpotDiffGame.h"
+#include "vekTileGame.h"
+#include "vekTileRotGame.h"
+#include "vekWordSearchGame.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -40,17 +46,27 @@ xuiNode* vekApplication::activityView(int id) const {
     case kActivityJigSaw: return jigSawGame;
     case kActivityMatchTwo: return matchTwoGame;
     case kActivityBlockPuzzle: return blockPuzzleGame;
+    case kActivitySpotDiff: return spotDiffGame;
+    case kActivityTileGame: return tileGame;
+    case kActivityTileRotGame: return tileRotGame;
+    case kActivityWordSearch: return wordSearchGame;
     default: return nullptr;
     }
 }
 
 void vekApplication::enterGame(int id) {
+    // Every visit may offer its game's how-to-play once, whether or not the game starts.
+    howToPlayOffered = false;
     switch (id) {
     case kActivityEyeSpy: startEyeSpyScene(); return;
     case kActivityPlaceGame: enterPlaceGame(); return;
     case kActivityJigSaw: enterJigSawGame(); return;
     case kActivityMatchTwo: enterMatchTwoGame(); return;
     case kActivityBlockPuzzle: enterBlockPuzzleGame(); return;
+    case kActivitySpotDiff: enterSpotDiffGame(); return;
+    case kActivityTileGame: enterTileGame(); return;
+    case kActivityTileRotGame: enterTileRotGame(); return;
+    case kActivityWordSearch: enterWordSearchGame(); return;
     default: return;
     }
 }
@@ -84,6 +100,10 @@ void vekApplication::unloadGame(int id) {
     case kActivityJigSaw: unloadJigSawGame(); return;
     case kActivityMatchTwo: unloadMatchTwoGame(); return;
     case kActivityBlockPuzzle: unloadBlockPuzzleGame(); return;
+    case kActivitySpotDiff: unloadSpotDiffGame(); return;
+    case kActivityTileGame: unloadTileGame(); return;
+    case kActivityTileRotGame: unloadTileRotGame(); return;
+    case kActivityWordSearch: unloadWordSearchGame(); return;
     default: return;
     }
 }
@@ -146,11 +166,20 @@ void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
 void vekApplication::skipPuzzle() {
-    if (devicePanel) devicePanel->enableButton(kSkipButton, false);
+    if (devicePanel) devicePanel->enableButton(kPdaSkipButton, false);
     if (scoreKeeper) scoreKeeper->applySkipPenalty();
     switch (activity) {
+    case kActivityTileGame:
+        if (tileGame) tileGame->complete();
+        return;
+    case kActivityTileRotGame:
+        if (tileRotGame) tileRotGame->complete();
+        return;
     case kActivityJigSaw:
         if (jigSawGame) jigSawGame->solve();
+        return;
+    case kActivityWordSearch:
+        if (wordSearchGame) wordSearchGame->finish();
         return;
     case kActivityMatchTwo: finishMatchTwoGame(); return;
     case kActivityBlockPuzzle:
@@ -159,21 +188,37 @@ void vekApplication::skipPuzzle() {
     default: return;
     }
 }
+
 // The screen-entered step of a game's screen, after its fade in or out alike.
 void vekApplication::onGameScreenFadeDone(int id) {
     switch (id) {
+    case kScreenSpotDiff: showSpotDiffHowToPlay(); return;
+    case kScreenTileGame: showTileGameHowToPlay(); return;
+    case kScreenTileRotGame: showTileRotGameHowToPlay(); return;
     case kScreenPlaceGame: showPlaceGameHowToPlay(); return;
     case kScreenJigSaw: showJigSawHowToPlay(); return;
+    case kScreenWordSearch: showWordSearchHowToPlay(); return;
     case kScreenMatchTwo: showMatchTwoHowToPlay(); return;
     case kScreenBlockPuzzle: showBlockPuzzleHowToPlay(); return;
     default: return;
     }
 }
+
 void vekApplication::pauseActivity(bool paused) {
-    if (activity == kActivityEyeSpy && eyeSpyArea) eyeSpyArea->setFrozen(paused);
+    switch (activity) {
+    case kActivityEyeSpy:
+        if (eyeSpyArea) eyeSpyArea->setFrozen(paused);
+        return;
+    case kActivityWordSearch:
+        if (wordSearchGame) wordSearchGame->setPaused(paused);
+        return;
+    default:
+        return;
+    }
 }
-void vekApplication::storeSpotDiffRound() {}
+
 void vekApplication::setFinaleClockLimit(float) {}
+
 void vekApplication::onDeviceDelayDone() {
     constexpr float kSlideSeconds = 0.25f;
     if (devicePanel && devicePanel->isSlidDown()) devicePanel->slideUp(kSlideSeconds);
@@ -184,6 +229,7 @@ void vekApplication::slideDevicePanelDown() {
     devicePanel->slideDown(0.0f, 0);
     devicePanel->slideDown(0.0f, 1);
 }
+
 void vekApplication::pointUnpauseAt(xuiNode* view) {
     if (unpauseHotSpot) unpauseHotSpot->setUnderlay(view);
 }

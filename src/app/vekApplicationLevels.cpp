@@ -54,6 +54,8 @@ void vekApplication::onMapFadedOutForScene() {}
 void vekApplication::playTitleSound() {}
 void vekApplication::startAdventure() {}
 void vekApplication::bindMissionDialog(xuiNode*) {}
+int vekApplication::currentLevelStdObjects() const { return 0; }
+std::wstring vekApplication::currentLocationCaption() const { return {}; }
 void vekApplication::showFinishUnlimitedDialog() {}
 void vekApplication::showEndMissionDialog() {}
 void vekApplication::playEndMissionAnimation() {}

@@ -7,6 +7,8 @@
 #include "Exception.h"
 #include "gfvfs.h"
 #include "vekNodeKind.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
 #include "xuiContainer.h"
 #include "xuiLabel.h"
 
@@ -133,6 +135,17 @@ std::vector<std::wstring> vekPlayerProfile::stdList(const std::wstring& scene, b
 
 void vekPlayerProfile::putStdList(const std::wstring& scene, const std::vector<std::wstring>& list, bool unlimited) {
     if (!scene.empty()) copy(unlimited).stdLists[scene] = list;
+}
+
+void vekPlayerProfile::putStdList(vekSpotDiffGame* game, const std::wstring& scene, bool unlimited) {
+    if (!game || scene.empty()) return;
+    std::vector<std::wstring> list;
+    // The side is the picture the shown twin stands in: a twin of the left picture has no
+    // left twin of its own.
+    for (const vekSpotDiffObject* object : game->getObjects())
+        list.push_back(object->getId() + L":" + (object->getLeftTwin() ? L"right" : L"left") + L"," +
+                       (object->isFound() ? L"1" : L"0"));
+    copy(unlimited).stdLists[scene] = std::move(list);
 }
 
 void vekPlayerProfile::clearStdLists() { storyCopy.stdLists.clear(); }

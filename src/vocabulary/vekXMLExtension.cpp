@@ -53,8 +53,20 @@
 #include "vekScore.h"
 #include "vekSlider.h"
 #include "vekSpecialItem2.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
+#include "vekSpotDiffObjects.h"
+#include "vekTileGame.h"
+#include "vekTileGameObject.h"
+#include "vekTileGameObjects.h"
+#include "vekTileRotGame.h"
+#include "vekTileRotGameObject.h"
+#include "vekTileRotGameObjects.h"
 #include "vekUnpauseHotSpot.h"
 #include "vekWinContainer.h"
+#include "vekWordSearchGame.h"
+#include "vekWordSearchGameTile.h"
+#include "vekWordSearchGameTiles.h"
 #include "vekXMLReaders.h"
 #include "xuiContainer.h"
 #include "xuiXMLNodeCache.h"
@@ -89,6 +101,18 @@ constexpr Element kElements[] = {
     {L"interactiveend", make<vekInteractiveEndItem>},
     {L"eyespyobjects", make<vekEyeSpyObjects>},
     {L"eyespyplaylist", make<vekEyeSpyPlaylist>},
+    {L"spotdiffgame", make<vekSpotDiffGame>},
+    {L"spotdiffobjects", make<vekSpotDiffObjects>},
+    {L"spotdiffobject", make<vekSpotDiffObject>},
+    {L"tilegame", make<vekTileGame>},
+    {L"tilegameobjects", make<vekTileGameObjects>},
+    {L"tilegameobject", make<vekTileGameObject>},
+    {L"tilerotgame", make<vekTileRotGame>},
+    {L"tilerotgameobjects", make<vekTileRotGameObjects>},
+    {L"tilerotgameobject", make<vekTileRotGameObject>},
+    {L"wordsearchgame", make<vekWordSearchGame>},
+    {L"wordsearchgametiles", make<vekWordSearchGameTiles>},
+    {L"wordsearchgametile", make<vekWordSearchGameTile>},
     {L"matchtwogame", make<vekMatchTwoGame>},
     {L"matchtwogameboard", make<vekMatchTwoGameBoard>},
     {L"matchtwogametile", make<vekMatchTwoGameTile>},
@@ -179,6 +203,18 @@ constexpr Reader kReaders[] = {
     {vekKindUnpauseHotSpot, readUnpauseHotSpot, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
     {vekKindHint, readHint, kSecondPass},
+    {vekKindSpotDiffGame, readSpotDiffGame, kSecondPass},
+    {vekKindSpotDiffObjects, nullptr, kSecondPass},
+    {vekKindSpotDiffObject, readSpotDiffObject, kSecondPass},
+    {vekKindTileGame, readTileGame, kSecondPass},
+    {vekKindTileGameObjects, readTileGameObjects, kSecondPass},
+    {vekKindTileGameObject, readTileGameObject, kSecondPass},
+    {vekKindTileRotGame, readTileRotGame, kSecondPass},
+    {vekKindTileRotGameObjects, readTileRotGameObjects, kSecondPass},
+    {vekKindTileRotGameObject, readTileRotGameObject, kSecondPass},
+    {vekKindWordSearchGame, readWordSearchGame, kSecondPass},
+    {vekKindWordSearchGameTiles, readWordSearchGameTiles, kSecondPass},
+    {vekKindWordSearchGameTile, nullptr, kSecondPass},
     {vekKindMatchTwoGame, readMatchTwoGame, kSecondPass},
     {vekKindMatchTwoGameBoard, readMatchTwoGameBoard, kSecondPass},
     {vekKindMatchTwoGameTile, readMatchTwoGameTile, kSecondPass},

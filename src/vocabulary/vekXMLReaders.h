@@ -58,6 +58,16 @@ void readPlaceGameObject(const vekXMLReadContext& c);
 void readBlockPuzzleGame(const vekXMLReadContext& c);
 void readBlockPuzzleGameBoard(const vekXMLReadContext& c);
 void readBlockPuzzleGameBlock(const vekXMLReadContext& c);
+void readSpotDiffGame(const vekXMLReadContext& c);
+void readSpotDiffObject(const vekXMLReadContext& c);
+void readTileGame(const vekXMLReadContext& c);
+void readTileGameObjects(const vekXMLReadContext& c);
+void readTileGameObject(const vekXMLReadContext& c);
+void readTileRotGame(const vekXMLReadContext& c);
+void readTileRotGameObjects(const vekXMLReadContext& c);
+void readTileRotGameObject(const vekXMLReadContext& c);
+void readWordSearchGame(const vekXMLReadContext& c);
+void readWordSearchGameTiles(const vekXMLReadContext& c);
 
 // The players: save-file profile, player-list entries, high scores, list box and edit box.
 void readPlayerProfile(const vekXMLReadContext& c);

@@ -92,6 +92,10 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
     } else if (kind == "jigsaw") {
         jigsaw(p, recipe.size() > 1 ? recipe[1] : "", number(recipe, 2), number(recipe, 3),
                {number(recipe, 4), number(recipe, 5), number(recipe, 6), number(recipe, 7)});
+    } else if (kind == "gridcells") {
+        gridCells(p, number(recipe, 1), number(recipe, 2));
+    } else if (kind == "stroke") {
+        stroke(p, recipe.size() > 1 ? recipe[1] : "", colour(recipe, 2), number(recipe, 3));
     } else {
         throw std::runtime_error("unknown picture kind " + kind);
     }
@@ -146,6 +150,49 @@ void PictureMaker::glow(Picture& p, uint32_t colour) {
             float d = std::hypot((x + 0.5f - rx) / rx, (y + 0.5f - ry) / ry);
             float a = std::clamp(1.0f - d, 0.0f, 1.0f);
             p.at(x, y) = withAlpha(colour, a * a);
+        }
+}
+
+// A grid of cells, each of its own colour with a white mark at the top of the cell, so that
+// which cell a part of the picture shows, and which way up it stands, can be read off.
+void PictureMaker::gridCells(Picture& p, int columns, int rows) {
+    if (columns <= 0 || rows <= 0 || columns > p.width || rows > p.height) throw std::runtime_error("bad cell grid");
+    const int cellW = p.width / columns, cellH = p.height / rows;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            int column = std::min(x / cellW, columns - 1), row = std::min(y / cellH, rows - 1);
+            float hue = static_cast<float>(row * columns + column) / static_cast<float>(columns * rows);
+            auto channel = [&](float shift) {
+                float v = std::fabs(std::fmod(hue * 6.0f + shift, 6.0f) - 3.0f) - 1.0f;
+                return static_cast<uint32_t>(std::lround(40 + 180 * std::clamp(v, 0.0f, 1.0f)));
+            };
+            uint32_t c = 0xFF000000u | channel(0.0f) << 16 | channel(4.0f) << 8 | channel(2.0f);
+            // The mark: a triangle pointing up in the top third of the cell.
+            float cx = x - column * cellW + 0.5f - cellW / 2.0f, cy = y - row * cellH + 0.5f;
+            float top = cellH * 0.12f, base = cellH * 0.34f;
+            if (cy >= top && cy <= base && std::fabs(cx) <= (cy - top) / (base - top) * cellW * 0.18f) c = 0xFFFFFFFFu;
+            p.at(x, y) = c;
+        }
+}
+
+// A line through the middle of the picture: "h" across, "v" down, "d" from top left to bottom
+// right, "r" from bottom left to top right.
+void PictureMaker::stroke(Picture& p, const std::string& direction, uint32_t colour, int thickness) {
+    if (thickness <= 0) throw std::runtime_error("bad stroke thickness");
+    float w = static_cast<float>(p.width), h = static_cast<float>(p.height), half = thickness / 2.0f;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            float cx = x + 0.5f, cy = y + 0.5f, d;
+            if (direction == "h")
+                d = std::fabs(cy - h / 2.0f);
+            else if (direction == "v")
+                d = std::fabs(cx - w / 2.0f);
+            else if (direction == "d" || direction == "r") {
+                float ny = direction == "d" ? cy : h - cy;
+                d = std::fabs(cx * h - ny * w) / std::hypot(w, h);
+            } else
+                throw std::runtime_error("unknown stroke direction " + direction);
+            p.at(x, y) = withAlpha(colour, coverage(d - half));
         }
 }
 

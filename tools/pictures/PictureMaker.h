@@ -47,6 +47,9 @@ private:
     // One jigsaw piece of a square of side `side` with room `margin` around it for its tabs;
     // edges: 0 straight, 1 a tab out, -1 a hole for the neighbour's tab (top, right, bottom, left).
     static void jigsaw(Picture& p, const std::string& look, int side, int margin, std::array<int, 4> edges);
+    // A colour and an upright mark per cell of a grid of columns x rows.
+    static void gridCells(Picture& p, int columns, int rows);
+    static void stroke(Picture& p, const std::string& direction, uint32_t colour, int thickness);
 };
 
 }  // namespace vek::tools

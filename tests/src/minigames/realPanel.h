@@ -47,3 +47,37 @@ inline void countOnly(vekScore& score, int constant) {
 }
 
 }  // namespace vek::test
+
+namespace vek::test {
+
+// A score keeper set up so that its total tells how many awards (+1 each), hint penalties
+// (-1,000 each) and skip penalties (-1,000,000 each) it took, with no speed bonuses.
+constexpr int kCountingStart = 1000000000;
+
+inline void countAwardsAndPenalties(vekScore& score) {
+    using T = vekScoringTable;
+    for (int c = 0; c < T::kConstantCount; ++c) score.scoring().set(c, 0);
+    for (int c : {T::kStdObjectFound, T::kTileGameTileSwap, T::kTileRotationInPlace, T::kWordSearchWordFound,
+                  T::kMatchTwoMatchItem, T::kJigsawPieceInPlace})
+        score.scoring().set(c, 1);
+    score.scoring().set(T::kHintPenalty, 1000);
+    score.scoring().set(T::kSkipPuzzlePenalty, 1000000);
+    score.resetBonuses(true);
+    score.setTotal(kCountingStart);
+}
+
+struct ScoreCounts {
+    int awards = 0, hints = 0, skips = 0;
+};
+
+inline ScoreCounts counts(const vekScore& score) {
+    long long d = static_cast<long long>(score.getTotal()) - kCountingStart;
+    ScoreCounts c;
+    c.skips = static_cast<int>((-d + 999) / 1000000 > 0 ? (-d + 999) / 1000000 : 0);
+    long long r = d + 1000000LL * c.skips;
+    c.hints = static_cast<int>((-r + 999) / 1000 > 0 ? (-r + 999) / 1000 : 0);
+    c.awards = static_cast<int>(r + 1000LL * c.hints);
+    return c;
+}
+
+}  // namespace vek::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "PictureMaker.h"
@@ -81,6 +82,37 @@ TEST(PictureMaker, PuzzlePictures) {
     EXPECT_EQ(alphaOf(shadow.at(9, 9)), 0) << "pushed down and right";
     EXPECT_THROW(make(30, 36, {"jigsaw", "mask", "20", "8", "0", "0", "0", "0"}), std::runtime_error);
     EXPECT_THROW(make(36, 36, {"jigsaw", "paint", "20", "8", "0", "0", "0", "0"}), std::runtime_error);
+}
+
+TEST(PictureMaker, CellsHaveAColourEachAndAnUprightMark) {
+    Picture grid = make(120, 80, {"gridcells", "3", "2"});
+    std::set<uint32_t> colours;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int x = column * 40, y = row * 40;
+            colours.insert(grid.at(x + 5, y + 30));
+            EXPECT_EQ(grid.at(x + 20, y + 12), 0xFFFFFFFFu) << "the mark points up at the top";
+            EXPECT_NE(grid.at(x + 20, y + 35), 0xFFFFFFFFu) << "nothing at the bottom";
+        }
+    EXPECT_EQ(colours.size(), 6u);
+    EXPECT_THROW(make(10, 10, {"gridcells", "0", "2"}), std::runtime_error);
+}
+
+TEST(PictureMaker, RingsHaveAClearHoleAndStrokesRunTheirWay) {
+    Picture ring = make(40, 40, {"ring", "#ff0000", "#ff0000", "50"});
+    EXPECT_EQ(alphaOf(ring.at(20, 20)), 0) << "the hole";
+    EXPECT_EQ(alphaOf(ring.at(20, 4)), 255);
+    EXPECT_EQ(alphaOf(ring.at(0, 0)), 0);
+    struct Case {
+        const char* direction;
+        int onX, onY, offX, offY;
+    };
+    for (const Case& c : {Case{"h", 3, 10, 3, 2}, Case{"v", 10, 3, 2, 3}, Case{"d", 2, 2, 17, 2}, Case{"r", 17, 2, 2, 2}}) {
+        Picture line = make(20, 20, {"stroke", c.direction, "#ffffff", "4"});
+        EXPECT_EQ(alphaOf(line.at(c.onX, c.onY)), 255) << c.direction;
+        EXPECT_EQ(alphaOf(line.at(c.offX, c.offY)), 0) << c.direction;
+    }
+    EXPECT_THROW(make(20, 20, {"stroke", "x", "#ffffff", "4"}), std::runtime_error);
 }
 
 TEST(PictureMaker, AnimationStripHasOneDifferentPictureEachFrame) {

@@ -1,0 +1,319 @@
+// The application's part of the word search, the tile rotation, the tile swap and spot the
+// difference: binding their views, loading their levels, entering and leaving them, and their
+// how-to-play dialogs.
+#include <cstdio>
+
+#include "Exception.h"
+#include "os.h"
+#include "vekApplication.h"
+#include "vekMiniGameDoors.h"
+#include "vekNodeKind.h"
+#include "vekPda.h"
+#include "vekPlayerProfile.h"
+#include "vekScore.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObjects.h"
+#include "vekTileGame.h"
+#include "vekTileGameObjects.h"
+#include "vekTileRotGame.h"
+#include "vekTileRotGameObjects.h"
+#include "vekWordSearchGame.h"
+#include "vekWordSearchGameTiles.h"
+#include "xmlStringParser.h"
+#include "xuiContainer.h"
+
+namespace vek {
+
+namespace {
+
+constexpr const wchar_t* kWordSearchSection = L"wordsearch";
+constexpr float kHowToPlaySeconds = 0.2f;
+constexpr float kCloseSeconds = 0.15f;
+constexpr int kItemsLeftLabel = 10;
+constexpr int kAllLabels = 20;
+
+}  // namespace
+
+// ---- Binding ----
+
+void vekApplication::bindPuzzleViews() {
+    spotDiffContent.bound = findNodeByKind(vekKindSpotDiffObjects, mainDocument);
+    spotDiffGame = static_cast<vekSpotDiffGame*>(findNodeByKind(vekKindSpotDiffGame, mainDocument));
+    if (spotDiffGame) {
+        spotDiffGame->findAnimations();
+        spotDiffGame->setApplication(this);
+    }
+    tileGameContent.bound = findNodeByKind(vekKindTileGameObjects, mainDocument);
+    tileGame = static_cast<vekTileGame*>(findNodeByKind(vekKindTileGame, mainDocument));
+    if (tileGame) tileGame->setApplication(this);
+    tileRotGameContent.bound = findNodeByKind(vekKindTileRotGameObjects, mainDocument);
+    tileRotGame = static_cast<vekTileRotGame*>(findNodeByKind(vekKindTileRotGame, mainDocument));
+    if (tileRotGame) tileRotGame->setApplication(this);
+    wordSearchContent.bound = findNodeByKind(vekKindWordSearchGameTiles, mainDocument);
+    wordSearchGame = static_cast<vekWordSearchGame*>(findNodeByKind(vekKindWordSearchGame, mainDocument));
+    if (wordSearchGame) wordSearchGame->setApplication(this);
+}
+
+// ---- Levels ----
+
+// The level's content node takes the place of the empty one of the main document; the rest of
+// the level's document stays with the application until the game is unloaded.
+bool vekApplication::loadPuzzleLevel(vekGameContent& content, const std::wstring& file, int kind,
+                                     xmlStringTable* strings) {
+    content.document = loadDocument(file, strings);
+    if (!content.document) return false;
+    content.loaded = detachNode(content.document, kind);
+    xuiNode* holder = content.bound ? content.bound->getParent() : nullptr;
+    if (content.loaded && holder && holder->isA(xuiKindContainer))
+        static_cast<xuiContainer*>(holder)->replaceChild(content.bound, content.loaded);
+    rootDocument.invalidateAll();
+    return true;
+}
+
+void vekApplication::releasePuzzleLevel(vekGameContent& content) {
+    delete content.document;
+    content.document = nullptr;
+    if (!content.loaded) return;
+    xuiNode* holder = content.loaded->getParent();
+    if (holder && holder->isA(xuiKindContainer)) {
+        auto* container = static_cast<xuiContainer*>(holder);
+        if (content.bound)
+            container->replaceChild(content.loaded, content.bound);
+        else
+            container->removeChild(content.loaded);
+    }
+    delete content.loaded;
+    content.loaded = nullptr;
+}
+
+void vekApplication::reportLevelProblem(const std::wstring& file, const std::wstring& reason) {
+    os::showMessageBox(L"Vellmarsh", L"The level \"" + file + L"\" cannot be played and counts as skipped: " + reason + L".");
+}
+
+void vekApplication::loadWordSearchGame(const std::wstring& file) {
+    if (!wordSearchGame) return;
+    unloadWordSearchGame();
+    xmlStringTable words;
+    if (!xmlStringParser(&words).loadSection(kWordSearchSection, kStringsFile))
+        throw Exception(L"vekApplicationPuzzles.cpp", __LINE__, L"string parser error");
+    bool loaded = loadPuzzleLevel(wordSearchContent, file, vekKindWordSearchGameTiles, &words);
+    wordSearchGame->setGrid(static_cast<vekWordSearchGameTiles*>(wordSearchContent.loaded));
+    std::wstring problem = loaded ? wordSearchGame->levelProblem() : L"it is missing or is no well-formed level";
+    if (!problem.empty()) reportLevelProblem(file, problem);
+}
+
+void vekApplication::loadTileRotGame(const std::wstring& file) {
+    if (!tileRotGame) return;
+    unloadTileRotGame();
+    bool loaded = loadPuzzleLevel(tileRotGameContent, file, vekKindTileRotGameObjects, &stringTable);
+    tileRotGame->setGrid(static_cast<vekTileRotGameObjects*>(tileRotGameContent.loaded));
+    std::wstring scene = currentLevelName();
+    std::wstring problem = loaded ? tileRotGame->levelProblem(scene) : L"it is missing or is no well-formed level";
+    if (!problem.empty()) {
+        reportLevelProblem(file, problem);
+        return;
+    }
+    // A level whose pieces are not square plays as it is; its maker hears of it.
+    std::wstring note = tileRotGame->pieceShapeNote(scene);
+    if (!note.empty()) std::fprintf(stderr, "Vellmarsh: %s: %s\n", os::toUtf8(file).c_str(), os::toUtf8(note).c_str());
+}
+
+void vekApplication::loadTileGame(const std::wstring& file) {
+    if (!tileGame) return;
+    unloadTileGame();
+    bool loaded = loadPuzzleLevel(tileGameContent, file, vekKindTileGameObjects, &stringTable);
+    tileGame->setGrid(static_cast<vekTileGameObjects*>(tileGameContent.loaded));
+    std::wstring problem = loaded ? tileGame->levelProblem(currentLevelName()) : L"it is missing or is no well-formed level";
+    if (!problem.empty()) reportLevelProblem(file, problem);
+}
+
+void vekApplication::loadSpotDiffGame(const std::wstring& file) {
+    if (!spotDiffGame) return;
+    bool loaded = loadPuzzleLevel(spotDiffContent, file, vekKindSpotDiffObjects, &stringTable);
+    spotDiffGame->setContent(static_cast<vekSpotDiffObjects*>(spotDiffContent.loaded));
+    spotDiffGame->setSceneName(sceneName);
+    if (!loaded)
+        reportLevelProblem(file, L"it is missing or is no well-formed level");
+    else if (!spotDiffContent.loaded)
+        reportLevelProblem(file, L"it holds no differences");
+}
+
+void vekApplication::unloadWordSearchGame() {
+    if (!wordSearchGame) return;
+    wordSearchGame->clear();
+    wordSearchGame->setGrid(nullptr);
+    releasePuzzleLevel(wordSearchContent);
+}
+
+void vekApplication::unloadTileRotGame() {
+    if (!tileRotGame) return;
+    tileRotGame->clear();
+    tileRotGame->setGrid(nullptr);
+    releasePuzzleLevel(tileRotGameContent);
+}
+
+void vekApplication::unloadTileGame() {
+    if (!tileGame) return;
+    tileGame->clear();
+    tileGame->setGrid(nullptr);
+    releasePuzzleLevel(tileGameContent);
+}
+
+// The round is stored when the activity ends; what may still be pulsing or flying goes home
+// before the level's document goes.
+void vekApplication::unloadSpotDiffGame() {
+    if (!spotDiffGame) return;
+    spotDiffGame->clear();
+    spotDiffGame->setContent(nullptr);
+    releasePuzzleLevel(spotDiffContent);
+}
+
+// ---- Entering ----
+
+void vekApplication::enterWordSearchGame() {
+    if (!wordSearchGame || !currentLevel) return;
+    beginWordSearchGame();
+}
+
+// The games behind doors: set up with the level's scene, the clock held while the player's
+// first-time flag promises the how-to-play.
+template <typename Game>
+void vekApplication::enterDoorGame(int activityId, Game* game, bool vekPlayerProfile::*firstTime, bool hint) {
+    howToPlayOffered = false;
+    vekMiniGameEntry entry;
+    entry.activity = activityId;
+    entry.view = game;
+    entry.clockPaused = currentProfile && currentProfile->*firstTime;
+    entry.hintEnabled = hint;
+    enterMiniGame(entry, [this, game] { game->setup(currentLevelName()); });
+}
+
+void vekApplication::beginWordSearchGame() {
+    if (wordSearchGame)
+        enterDoorGame(kActivityWordSearch, wordSearchGame, &vekPlayerProfile::isfirsttimewordsearchgame, true);
+}
+
+void vekApplication::enterTileRotGame() {
+    if (tileRotGame) enterDoorGame(kActivityTileRotGame, tileRotGame, &vekPlayerProfile::isfirsttimetilerotgame, false);
+}
+
+void vekApplication::enterTileGame() {
+    if (tileGame) enterDoorGame(kActivityTileGame, tileGame, &vekPlayerProfile::isfirsttimetilegame, false);
+}
+
+void vekApplication::enterSpotDiffGame() {
+    if (!spotDiffGame || !currentLevel || !currentProfile) return;
+    beginSpotDiffRound(spotDiffRoundSize());
+}
+
+int vekApplication::spotDiffRoundSize() {
+    if (!currentProfile->unlimitedModeActive) return currentLevelStdObjects();
+    currentProfile->locationCaption = currentLocationCaption();
+    return currentProfile->setsInLocation(currentProfile->unlimitedmode, spotDiffGame->getSceneName());
+}
+
+void vekApplication::beginSpotDiffRound(int count) {
+    if (!spotDiffGame || !currentProfile) return;
+    howToPlayOffered = false;
+    vekPlayerProfile* profile = currentProfile;
+    const bool firstTime = profile->isfirsttimestdgame;
+    const bool unlimited = profile->unlimitedModeActive;
+    vekMiniGameEntry entry;
+    entry.activity = kActivitySpotDiff;
+    entry.view = spotDiffGame;
+    entry.doors = false;
+    entry.clockPaused = firstTime;
+    entry.hintEnabled = !firstTime;
+    entry.skip = false;
+    enterMiniGame(entry, [this, profile, count, unlimited] {
+        profile->objects = count;
+        const std::wstring& name = spotDiffGame->getSceneName();
+        int layout = profile->stdLayout(name, unlimited);
+        if (profile->hasStdList(name, unlimited)) {
+            spotDiffGame->restore(profile->stdList(name, unlimited), layout);
+            profile->objects = spotDiffGame->countRemaining();
+        } else {
+            spotDiffGame->setup(count, layout);
+        }
+    });
+    if (!devicePanel) return;
+    devicePanel->reapplyRelaxedMode();
+    if (scoreKeeper) scoreKeeper->resetBonuses(false);
+    devicePanel->showItemCounters(true, false, unlimited);
+    devicePanel->showTotalCounters(false);
+    devicePanel->showLabel(kItemsLeftLabel, true);
+    devicePanel->refreshLabel(kAllLabels);
+}
+
+void vekApplication::storeSpotDiffRound() {
+    if (!spotDiffGame) return;
+    if (currentProfile) {
+        const std::wstring& name = spotDiffGame->getSceneName();
+        currentProfile->putStdList(spotDiffGame, name, currentProfile->unlimitedModeActive);
+        currentProfile->setStdLayout(name, spotDiffGame->getLayout(), currentProfile->unlimitedModeActive);
+    }
+    spotDiffGame->clear();
+}
+
+// ---- How to play ----
+
+// Offered once a visit. A game whose level cannot be played ends on its own, so it shows no
+// dialog and keeps the flag for a game that can.
+void vekApplication::offerHowToPlay(int dialogId, bool* firstTime, bool playable) {
+    if (howToPlayOffered) return;
+    howToPlayOffered = true;
+    if (firstTime && *firstTime && playable) {
+        *firstTime = false;
+        enableActivity(false);
+        openDialog(dialogId, 1, kHowToPlaySeconds);
+        return;
+    }
+    enableActivity(true);
+}
+
+void vekApplication::showWordSearchHowToPlay() {
+    offerHowToPlay(kDlgHowToPlayWordSearchGame, currentProfile ? &currentProfile->isfirsttimewordsearchgame : nullptr,
+                   wordSearchGame && wordSearchGame->levelProblem().empty());
+}
+
+void vekApplication::showTileRotGameHowToPlay() {
+    offerHowToPlay(kDlgHowToPlayTileRotGame, currentProfile ? &currentProfile->isfirsttimetilerotgame : nullptr,
+                   tileRotGame && tileRotGame->levelProblem(currentLevelName()).empty());
+}
+
+void vekApplication::showTileGameHowToPlay() {
+    offerHowToPlay(kDlgHowToPlayTileGame, currentProfile ? &currentProfile->isfirsttimetilegame : nullptr,
+                   tileGame && tileGame->levelProblem(currentLevelName()).empty());
+}
+
+void vekApplication::showSpotDiffHowToPlay() {
+    if (howToPlayOffered) return;
+    howToPlayOffered = true;
+    if (currentProfile && currentProfile->isfirsttimestdgame) {
+        enableActivity(false);
+        openDialog(kDlgHowToPlaySTDGame, 1, kHowToPlaySeconds);
+        return;
+    }
+    // Without the dialog nothing else would switch play on.
+    if (spotDiffGame) spotDiffGame->setPlaying(1);
+}
+
+void vekApplication::closeHowToPlay(int dialogId) {
+    enableActivity(true);
+    closeDialog(dialogId, kCloseSeconds);
+    if (devicePanel) devicePanel->pauseClock(false);
+}
+
+void vekApplication::startSpotDiffPlay() {
+    closeHowToPlay(kDlgHowToPlaySTDGame);
+    if (devicePanel) devicePanel->enableButton(0, true);
+    if (spotDiffGame) spotDiffGame->setPlaying(1);
+}
+
+// Every difference found: the player hears of it, and its OK leads back to the map.
+void vekApplication::showSpotDiffDone() {
+    enableActivity(false);
+    openDialog(kDlgSpotDiffGameDone, 1, kHowToPlaySeconds);
+}
+
+}  // namespace vek
