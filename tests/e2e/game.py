@@ -77,7 +77,7 @@ class Game:
         while time.time() < deadline:
             # The window of this very process: a window id of an earlier run may come back.
             found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Vellmarsh$"],
-                                   env=env, capture_output=True, text=True).stdout.split()
+                                   env=env, capture_output=True, text=True, timeout=30).stdout.split()
             if found:
                 self.window = found[0]
                 return
@@ -129,7 +129,8 @@ class Game:
     # ---- Input ----
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.environment(), check=True)
+        # Every call has a time limit: a display that stops answering is a failure, not a hang.
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.environment(), check=True, timeout=30)
 
     def move(self, x, y):
         self.xdotool("mousemove", "--window", self.window, x, y)
@@ -158,8 +159,11 @@ class Game:
     def shot(self):
         # A window that has just been mapped may not be ready for its first picture.
         for attempt in range(20):
-            done = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(),
-                                  capture_output=True)
+            try:
+                done = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(),
+                                      capture_output=True, timeout=20)
+            except subprocess.TimeoutExpired:
+                continue
             if done.returncode == 0:
                 return Image.open(io.BytesIO(done.stdout)).convert("RGB")
             time.sleep(0.25)
