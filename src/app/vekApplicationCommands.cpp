@@ -72,6 +72,13 @@ const Command kMenuCommands[] = {
     {L"unlimitedModesUnlockedOkBtn", [](vekApplication& a) { dismiss(a, kDlgUnlimitedModesUnlocked); }},
     {L"allSpecialItemsFoundOkBtn", [](vekApplication& a) { dismiss(a, kDlgAllSpecialItemsFound); }},
     {L"randomClickingOkBtn", [](vekApplication& a) { dismiss(a, kDlgRandomClicking); }},
+    {L"pdaShuffleBtn", [](vekApplication& a) { a.shuffleMatchThree(true); }},
+    {L"match3NoMoreMovesOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMatchThreeGameNoMoreMoves, kAtOnce);
+         a.enableActivity(true);
+         a.shuffleMatchThree(false);
+     }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -143,6 +150,7 @@ const Command kGameCommands[] = {
          a.closeDialog(kDlgFinishUnlimited, kAtOnce);
          a.setScreen(kScreenMainMenu, true);
      }},
+    {L"match3Help2OkBtn", [](vekApplication& a) { a.advanceMatchThreeHelp(); }},
 };
 
 bool runFrom(const Command* begin, const Command* end, vekApplication& app, const std::wstring& id) {

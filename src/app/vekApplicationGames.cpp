@@ -5,9 +5,13 @@
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekMainMenu.h"
+#include "vekMatchThreeGame.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
+#include "vekPda.h"
 #include "vekNodeKind.h"
+#include "vekScore.h"
+#include "xuiContainer.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -16,11 +20,17 @@ xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
     case kActivityMissionSummary: return missionSummary;
+    case kActivityMatchThree: return matchThreeGame;
     default: return nullptr;
     }
 }
 
-void vekApplication::enterGame(int) {}
+void vekApplication::enterGame(int id) {
+    switch (id) {
+    case kActivityMatchThree: enterMatchThreeGame(); break;
+    default: break;
+    }
+}
 
 void vekApplication::enterMiniGame(const vekMiniGameEntry& entry, const std::function<void()>& setup) {
     seedRandom(gfSDLGetTicks());
@@ -45,7 +55,39 @@ void vekApplication::pointPauseAt(xuiNode* view) {
 }
 
 void vekApplication::unloadGame(int id) {
-    if (id == kActivityEyeSpy) unloadEyeSpyScene();
+    switch (id) {
+    case kActivityEyeSpy: unloadEyeSpyScene(); break;
+    case kActivityMatchThree: unloadMatchThreeGame(); break;
+    default: break;
+    }
+}
+
+xuiNode* vekApplication::loadMiniGameContent(vekGameContent& content, const std::wstring& file, int contentKind) {
+    content.document = file.empty() ? nullptr : loadDocument(file);
+    xuiNode* loaded = content.document ? detachNode(content.document, contentKind) : nullptr;
+    if (loaded) {
+        auto* place = content.bound ? dynamic_cast<xuiContainer*>(content.bound->getParent()) : nullptr;
+        if (place) place->replaceChild(content.bound, loaded);
+        content.loaded = loaded;
+    }
+    rootDocument.invalidateAll();
+    return loaded;
+}
+
+void vekApplication::unloadMiniGame(vekGameContent& content, const std::function<void()>& release) {
+    if (release) release();
+    delete content.document;
+    content.document = nullptr;
+    if (!content.loaded) return;
+    if (auto* place = dynamic_cast<xuiContainer*>(content.loaded->getParent())) {
+        if (content.bound)
+            place->replaceChild(content.loaded, content.bound);
+        else
+            place->removeChild(content.loaded);
+    }
+    delete content.loaded;
+    content.loaded = nullptr;
+    rootDocument.invalidateAll();
 }
 
 void vekApplication::unloadEyeSpyScene() {}
@@ -72,8 +114,31 @@ void vekApplication::enterMainMenu() {
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
 void vekApplication::enterMissionSummary() {}
-void vekApplication::skipPuzzle() {}
-void vekApplication::pauseActivity(bool) {}
+namespace {
+
+constexpr int kSkipButton = 6;
+
+}  // namespace
+
+void vekApplication::skipPuzzle() {
+    if (devicePanel) devicePanel->enableButton(kSkipButton, false);
+    if (scoreKeeper) scoreKeeper->applySkipPenalty();
+    switch (activity) {
+    case kActivityMatchThree:
+        if (matchThreeGame) matchThreeGame->complete();
+        break;
+    default: break;
+    }
+}
+
+void vekApplication::pauseActivity(bool paused) {
+    switch (activity) {
+    case kActivityMatchThree:
+        if (matchThreeGame) matchThreeGame->setPaused(paused);
+        break;
+    default: break;
+    }
+}
 void vekApplication::storeSpotDiffRound() {}
 void vekApplication::setFinaleClockLimit(float) {}
 void vekApplication::onGameScreenFadeDone(int) {}

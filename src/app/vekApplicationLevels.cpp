@@ -10,6 +10,8 @@ void vekApplication::onSpecialItem1Found(xuiNode*, bool) {}
 void vekApplication::scoreSpecialItem1(xuiNode*, int, int) {}
 void vekApplication::onSceneFinished() {}
 void vekApplication::onMiniGameComplete() {}
+void vekApplication::onMatchThreeFinished() {}
+void vekApplication::rankAfterMatchThree() {}
 void vekApplication::announceSpecialItem2() {}
 void vekApplication::startBonusLevel(int) {}
 void vekApplication::selectBonusLevelScene() {}
@@ -28,7 +30,7 @@ void vekApplication::storeSceneBookkeeping() {}
 void vekApplication::playTitleSound() {}
 void vekApplication::startAdventure() {}
 void vekApplication::bindMissionDialog(xuiNode*) {}
-void vekApplication::bindGameViews() {}
+void vekApplication::bindGameViews() { bindMatchThreeViews(); }
 void vekApplication::loadScoringTable() {}
 void vekApplication::showFinishUnlimitedDialog() {}
 void vekApplication::showEndMissionDialog() {}

@@ -10,6 +10,11 @@
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
 #include "vekMainMenu.h"
+#include "vekMatchThreeGame.h"
+#include "vekMatchThreeGameBoard.h"
+#include "vekMatchThreeGameItem.h"
+#include "vekMatchThreeGameItemType.h"
+#include "vekMatchThreeGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
@@ -39,6 +44,11 @@ constexpr Element kElements[] = {
     {L"allbutton", make<vekAllButton>},
     {L"container", make<xuiContainer>},
     {L"dialogimg", make<vekDialogImage>},
+    {L"matchthreegame", make<vekMatchThreeGame>},
+    {L"matchthreegameboard", make<vekMatchThreeGameBoard>},
+    {L"matchthreegametile", make<vekMatchThreeGameTile>},
+    {L"matchthreegameitem", make<vekMatchThreeGameItem>},
+    {L"matchthreegameitemtype", make<vekMatchThreeGameItemType>},
     {L"imagefader", make<vekImageFader>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
@@ -71,6 +81,11 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
+    {vekKindMatchThreeGame, readMatchThreeGame, kSecondPass},
+    {vekKindMatchThreeGameBoard, readMatchThreeGameBoard, kSecondPass},
+    {vekKindMatchThreeGameTile, nullptr, kSecondPass},
+    {vekKindMatchThreeGameItem, nullptr, kSecondPass},
+    {vekKindMatchThreeGameItemType, readMatchThreeGameItemType, kSecondPass},
     {vekKindMiniGameDoors, readMiniGameDoors, kSecondPass},
     {xuiKindContainer, readContainer, kSecondPass},
 };

@@ -2,11 +2,17 @@
 // Each reads the attributes of one node whose kind test chose it.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "xmlAttributes.h"
 
 namespace vek {
 
+class vekClock;
+class vekScore;
 class vekXMLExtension;
+class xuiSFX;
 class xuiNode;
 class xuiXMLNodeCache;
 
@@ -32,7 +38,18 @@ void readSlider(const vekXMLReadContext& c);
 void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
+// What every mini-game element names first: its sounds in their order, then "clock" and
+// "scorekeeper".
+struct vekMiniGameReferences {
+    std::vector<xuiSFX*> sounds;
+    vekClock* clock = nullptr;
+    vekScore* scoreKeeper = nullptr;
+};
+vekMiniGameReferences readMiniGameReferences(const vekXMLReadContext& c, std::initializer_list<const wchar_t*> sounds);
 void readMiniGameDoors(const vekXMLReadContext& c);
+void readMatchThreeGame(const vekXMLReadContext& c);
+void readMatchThreeGameBoard(const vekXMLReadContext& c);
+void readMatchThreeGameItemType(const vekXMLReadContext& c);
 
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
