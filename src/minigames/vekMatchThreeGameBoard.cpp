@@ -43,8 +43,17 @@ constexpr const wchar_t* kSweepIds[vekMatchThreeGameBoard::kSweepCount] = {L"bom
 vekMatchThreeGameBoard::vekMatchThreeGameBoard() : xuiContainer(vekKindMatchThreeGameBoard) {}
 
 // The items, sweeps and overlays are children of the board's containers and owned here as
-// well; they leave those containers before the children are destroyed.
-vekMatchThreeGameBoard::~vekMatchThreeGameBoard() { clear(); }
+// well; they leave those containers before the children are destroyed, without repainting,
+// since the document above may be going too.
+vekMatchThreeGameBoard::~vekMatchThreeGameBoard() {
+    tearingDown = true;
+    clear();
+}
+
+xuiNode* vekMatchThreeGameBoard::leaving(xuiNode* child) const {
+    if (tearingDown && child && child->isA(xuiKindControl)) static_cast<xuiControl*>(child)->setAutoInvalidate(false);
+    return child;
+}
 
 bool vekMatchThreeGameBoard::isA(int kind) const {
     return answersKind(kind, vekKindMatchThreeGameBoard, {xuiKindContainer, xuiKindControl});
@@ -221,7 +230,10 @@ void vekMatchThreeGameBoard::deleteItem(vekMatchThreeGameItem* item) {
 
 void vekMatchThreeGameBoard::deleteItems() {
     if (itemsContainer)
-        for (int i = itemsContainer->getChildCount() - 1; i >= 0; --i) itemsContainer->removeChildAt(i);
+        for (int i = itemsContainer->getChildCount() - 1; i >= 0; --i) {
+            leaving(itemsContainer->getChild(i));
+            itemsContainer->removeChildAt(i);
+        }
     forEachCell([](vekMatchThreeGameTile* cell) { cell->setItem(nullptr); });
     for (vekMatchThreeGameItem* item : items) delete item;
     items.clear();
@@ -237,7 +249,7 @@ void vekMatchThreeGameBoard::reshuffle() {
 
 void vekMatchThreeGameBoard::deleteSweep(xuiImage* sweep) {
     forEachCell([sweep](vekMatchThreeGameTile* cell) { cell->forgetSweep(sweep); });
-    vekApplication::detachFromParent(sweep);
+    vekApplication::detachFromParent(leaving(sweep));
     sweeps.erase(std::remove(sweeps.begin(), sweeps.end(), sweep), sweeps.end());
     delete sweep;
 }
@@ -246,7 +258,10 @@ void vekMatchThreeGameBoard::clear() {
     deleteItems();
     itemsContainer = nullptr;
     if (powerUps)
-        for (int i = powerUps->getChildCount() - 1; i >= 0; --i) powerUps->removeChildAt(i);
+        for (int i = powerUps->getChildCount() - 1; i >= 0; --i) {
+            leaving(powerUps->getChild(i));
+            powerUps->removeChildAt(i);
+        }
     powerUps = nullptr;
     if (itemTypes)
         for (xuiNode* child : itemTypes->getChildren())

@@ -128,6 +128,8 @@ private:
     int tileWidth() const;
     int tileHeight() const;
     void play(int sound) const;
+    // The child as it is; while the board is destroyed it no longer repaints.
+    xuiNode* leaving(xuiNode* child) const;
 
     // Runs.
     void promoteLongRuns();
@@ -172,6 +174,7 @@ private:
     std::vector<vekMatchThreeGameItemType*> types;
     std::vector<vekMatchThreeGameItemType*> fitting;  // scratch of drawType, kept to spare allocations
     int state = kIdle;
+    bool tearingDown = false;
 };
 
 }  // namespace vek

@@ -16,8 +16,12 @@ namespace vek {
 vekMatchThreeGameTile::vekMatchThreeGameTile() : xuiControl(vekKindMatchThreeGameTile) {}
 
 vekMatchThreeGameTile::~vekMatchThreeGameTile() {
-    // The overlay is a child of the power-up container as well; it leaves it before it goes.
-    if (overlay) vekApplication::detachFromParent(overlay);
+    // The overlay is a child of the power-up container as well; it leaves it before it goes,
+    // without repainting, since the document may be going too.
+    if (overlay) {
+        overlay->setAutoInvalidate(false);
+        vekApplication::detachFromParent(overlay);
+    }
     delete overlay;
     delete flashTexture;
 }
