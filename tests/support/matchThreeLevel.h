@@ -20,6 +20,8 @@ struct LevelSpec {
     std::string boardExtra;   // more attributes of the board
     std::string tilesExtra;   // more children of "tiles"
     bool withItemsContainer = true;
+    bool normal = true;        // the board's background picture
+    std::string rows, cols;    // written instead of the shape's size when not empty
     std::string scene = "test";
 };
 
@@ -40,9 +42,10 @@ inline std::string levelBody(const LevelSpec& s, const std::function<void(const 
                              "overlay", "pv", "ph", "pvh"})
         x += "<texture id=\"tex" + std::string(name) + "\" uri=\"" + name + ".png\"/>\n";
     x += "<texture id=\"texsweeph\" uri=\"" + h + "\"/><texture id=\"texsweepv\" uri=\"" + v + "\"/>\n";
-    x += "<ost:matchthreegameboard id=\"board\" rows=\"" + std::to_string(rows) + "\" cols=\"" + std::to_string(cols) +
+    x += "<ost:matchthreegameboard id=\"board\" rows=\"" + (s.rows.empty() ? std::to_string(rows) : s.rows) +
+        "\" cols=\"" + (s.cols.empty() ? std::to_string(cols) : s.cols) +
          "\" tilex=\"" + std::to_string(s.gridX) + "\" tiley=\"" + std::to_string(s.gridY) +
-         "\" normal=\"texnormal\" clearedover=\"texflash\" powerupv=\"texpv\" poweruph=\"texph\" powerupvh=\"texpvh\" " +
+         "\" " + (s.normal ? "normal=\"texnormal\" " : "") + "clearedover=\"texflash\" powerupv=\"texpv\" poweruph=\"texph\" powerupvh=\"texpvh\" " +
          s.boardExtra + ">\n";
     x += "<image id=\"minigame_" + s.scene + "\" tex=\"texpicture\" x=\"" + std::to_string(s.gridX) + "\" y=\"" +
          std::to_string(s.gridY) + "\" w=\"" + std::to_string(cols * t) + "\" h=\"" + std::to_string(rows * t) +
