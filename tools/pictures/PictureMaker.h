@@ -37,6 +37,8 @@ private:
     static void glow(Picture& p, uint32_t colour);
     static void card(Picture& p, uint32_t top, uint32_t bottom, uint32_t fill, uint32_t border, int radius,
                      std::array<int, 4> box);
+    static void pulse(Picture& p, int count, uint32_t fill, uint32_t border);
+    static void sweep(Picture& p, int count, int cells, const std::string& direction, uint32_t colour);
 };
 
 }  // namespace vek::tools
