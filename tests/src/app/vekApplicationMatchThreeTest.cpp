@@ -335,3 +335,60 @@ TEST_F(MatchThree, FaultyLevelsCanBeLeft) {
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// The sample content as the program gets it: the archive the build packed.
+class MatchThreeContent : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        gfvfsMountArchive(L"archive", os::fromUtf8(std::string(test::kGameFolder) + "/Vellmarsh.z"));
+        gfvfsSetDefaultMount(L"archive");
+        app.loadGameData();
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        gfvfsUnmount(L"archive");
+    }
+};
+
+TEST_F(MatchThreeContent, TheScreenAndTheLevelsArePlayable) {
+    vekMatchThreeGame* game = app.matchThreeGame;
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->loadTuning(L"match3.txt").empty());
+    EXPECT_EQ(game->getNumBonusLevels(), 3);
+    for (int sound : {vekMatchThreeGame::kSoundClicked, vekMatchThreeGame::kSoundStart, vekMatchThreeGame::kSoundDropIn,
+                      vekMatchThreeGame::kSoundMatch, vekMatchThreeGame::kSoundPowerUpMade,
+                      vekMatchThreeGame::kSoundPowerUpFired, vekMatchThreeGame::kSoundDialog})
+        EXPECT_NE(game->getSound(sound), nullptr) << sound;
+    ASSERT_NE(app.miniGameDoors, nullptr);
+    for (int door = 0; door < vekMiniGameDoors::kDoorCount; ++door) EXPECT_NE(app.miniGameDoors->getDoor(door), nullptr);
+    EXPECT_NE(app.dialog(kDlgMatchThreeGameNoMoreMoves), nullptr);
+    EXPECT_NE(app.dialog(kDlgHelp9), nullptr);
+    for (const wchar_t* box : {L"match3_help_db1", L"match3_help_db2"})
+        EXPECT_NE(app.findNodeByIdAndKind(box, xuiKindContainer, game), nullptr);
+    struct Level {
+        const wchar_t* file;
+        int cells;
+        bool tutorial;
+    };
+    for (const Level& level : {Level{L"match3story01.mtg", 60, true}, Level{L"match3story02.mtg", 25, false},
+                               Level{L"matchthree01.mtg", 25, false}, Level{L"matchthree02.mtg", 36, true},
+                               Level{L"matchthree03.mtg", 48, true}}) {
+        SCOPED_TRACE(std::wstring(level.file));
+        app.loadMatchThreeGame(level.file);
+        ASSERT_NE(game->getBoard(), nullptr);
+        EXPECT_EQ(game->getChild(0), game->getBoard());
+        game->setup(L"marsh", true, false);  // whether the board could hold the tutorial
+        EXPECT_TRUE(game->getSetupNotes().empty());
+        EXPECT_EQ(game->getPlacedCells(), level.cells);
+        EXPECT_EQ(game->isTutorial(), level.tutorial);
+        for (int i = 0; i < vekMatchThreeGameBoard::kSweepCount; ++i) EXPECT_NE(game->getBoard()->getSweepTemplate(i), nullptr);
+        app.unloadMatchThreeGame();
+    }
+}
+
+}  // namespace
+}  // namespace vek
