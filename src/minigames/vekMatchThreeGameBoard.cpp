@@ -84,6 +84,7 @@ void vekMatchThreeGameBoard::prepare() {
     deleteItems();
     while (!sweeps.empty()) deleteSweep(sweeps.back());
     cells.assign(contains(0, 0) ? static_cast<size_t>(rows) * static_cast<size_t>(cols) : 0, nullptr);
+    keys.assign(cells.empty() ? 0 : static_cast<size_t>(rows + 2 * kBorder) * static_cast<size_t>(cols + 2 * kBorder), 0);
     float bombFrame = game ? game->getTuning().get(vekMatchThreeTuning::kBombAnimFrameDuration)
                            : vekMatchThreeTuning::kDefaults[vekMatchThreeTuning::kBombAnimFrameDuration];
     for (int i = 0; i < kSweepCount; ++i) {
@@ -269,6 +270,7 @@ void vekMatchThreeGameBoard::clear() {
     while (!sweeps.empty()) deleteSweep(sweeps.back());
     forEachCell([](vekMatchThreeGameTile* cell) { cell->stopWaiting(); });
     cells.clear();
+    keys.clear();
     types.clear();
     marked.clear();
     matchFlags.clear();

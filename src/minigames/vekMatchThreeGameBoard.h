@@ -149,6 +149,12 @@ private:
     void updateWin();
 
     // Moves.
+    static constexpr int kNoRun = -1;  // a run never passes through here
+    static constexpr int kHole = -2;
+    static constexpr int kBorder = 2;
+    int liveKeyAt(int col, int row, bool anyPowerUp) const;
+    void copyKeys();
+    vekMatchThreeGameTile* copiedPartner(int col, int row);
     bool tryHint(int col, int row);
     void openNoMoreMoves();
 
@@ -158,6 +164,7 @@ private:
     vekScore* scoreKeeper = nullptr;
     std::array<xuiSFX*, kSoundCount> sounds{};
     std::vector<vekMatchThreeGameTile*> cells;
+    std::vector<signed char> keys;  // the items' keys, copied for the searches, in a border of holes
     xuiContainer* cellContainer = nullptr;
     xuiContainer* itemsContainer = nullptr;
     xuiContainer* itemTypes = nullptr;

@@ -14,40 +14,6 @@
 
 namespace vek {
 
-namespace {
-
-bool extendsRun(const vekMatchThreeGameTile* cell, int key, bool anyPowerUp) {
-    if (!cell || cell->isExcluded()) return false;
-    const vekMatchThreeGameItem* item = cell->getItem();
-    if (!item || item->getKey() != key) return false;
-    return anyPowerUp || cell->getPowerUp() == vekMatchThreeGameTile::kPowerUpNone;
-}
-
-}  // namespace
-
-// ---- Runs ----
-
-int vekMatchThreeGameBoard::rowExtent(int row, int key, int col, bool anyPowerUp) const {
-    if (key == 0) return 0;
-    int first = col, last = col;
-    while (first - 1 >= 0 && extendsRun(cellOrNull(first - 1, row), key, anyPowerUp)) --first;
-    while (last + 1 < cols && extendsRun(cellOrNull(last + 1, row), key, anyPowerUp)) ++last;
-    return last - first;
-}
-
-int vekMatchThreeGameBoard::columnExtent(int col, int key, int row, bool anyPowerUp) const {
-    if (key == 0) return 0;
-    int first = row, last = row;
-    while (first - 1 >= 0 && extendsRun(cellOrNull(col, first - 1), key, anyPowerUp)) --first;
-    while (last + 1 < rows && extendsRun(cellOrNull(col, last + 1), key, anyPowerUp)) ++last;
-    return last - first;
-}
-
-bool vekMatchThreeGameBoard::wouldMakeRun(int row, int col, int key) const {
-    if (key == 0 || !cellOrNull(col, row)) return false;
-    return rowExtent(row, key, col, true) > 1 || columnExtent(col, key, row, true) > 1;
-}
-
 void vekMatchThreeGameBoard::createSwapPowerUps(vekMatchThreeGameTile*, vekMatchThreeGameTile*) {}
 
 // A run of four gives a line power-up, a longer one both lines, to the run's first cell.
