@@ -140,6 +140,7 @@ private:
     void sweepRow(vekMatchThreeGameTile* cell, int row, int col);
     void sweepColumn(vekMatchThreeGameTile* cell, int row, int col);
     xuiImage* launchSweep(xuiImage* sweepTemplate);
+    void markLine(int row, int col, int dr, int dc, xuiImage* sweep, int length);
     void markForSweep(int row, int col, xuiImage* sweep, int threshold);
     void scoreRuns(int bit, int& cleared);
     void award(int x, int y, int length, int& cleared);

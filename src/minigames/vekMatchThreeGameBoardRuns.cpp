@@ -125,7 +125,6 @@ xuiImage* vekMatchThreeGameBoard::launchSweep(xuiImage* sweepTemplate) {
     return copy;
 }
 
-// The k-th cell away clears when the sweep shows frame F - N + (k - 1).
 void vekMatchThreeGameBoard::sweepRow(vekMatchThreeGameTile* cell, int row, int col) {
     xuiRect c = cell->bounds();
     xuiPoint picture = game ? game->pictureOrigin() : xuiPoint{gridX, gridY};
@@ -141,12 +140,8 @@ void vekMatchThreeGameBoard::sweepRow(vekMatchThreeGameTile* cell, int row, int 
         int y0 = c.y - ((right->getFrameHeight()) - th) / 2;
         right->setBounds(c.x, y0, tw * (cols - col), th, true);
     }
-    xuiImage* toLeft = launchSweep(left);
-    xuiImage* toRight = launchSweep(right);
-    for (int k = 1; col - k >= 0; ++k)
-        markForSweep(row, col - k, toLeft, (toLeft ? toLeft->getFrameCount() : 0) - cols + (k - 1));
-    for (int k = 1; col + k < cols; ++k)
-        markForSweep(row, col + k, toRight, (toRight ? toRight->getFrameCount() : 0) - cols + (k - 1));
+    markLine(row, col, 0, -1, launchSweep(left), cols);
+    markLine(row, col, 0, 1, launchSweep(right), cols);
 }
 
 void vekMatchThreeGameBoard::sweepColumn(vekMatchThreeGameTile* cell, int row, int col) {
@@ -161,12 +156,16 @@ void vekMatchThreeGameBoard::sweepColumn(vekMatchThreeGameTile* cell, int row, i
         up->setPosition(c.x - (up->getFrameWidth() - tw) / 2, y0);
     }
     if (down) down->setBounds(c.x, c.y, tw, th * (rows - row), true);
-    xuiImage* toUp = launchSweep(up);
-    xuiImage* toDown = launchSweep(down);
-    for (int k = 1; row - k >= 0; ++k)
-        markForSweep(row - k, col, toUp, (toUp ? toUp->getFrameCount() : 0) - rows + (k - 1));
-    for (int k = 1; row + k < rows; ++k)
-        markForSweep(row + k, col, toDown, (toDown ? toDown->getFrameCount() : 0) - rows + (k - 1));
+    markLine(row, col, -1, 0, launchSweep(up), rows);
+    markLine(row, col, 1, 0, launchSweep(down), rows);
+}
+
+// The k-th cell away from the power-up, one step (dr, dc) at a time, clears when the sweep shows
+// frame F - N + (k - 1): F the sweep's frames, N the cells of the line.
+void vekMatchThreeGameBoard::markLine(int row, int col, int dr, int dc, xuiImage* sweep, int length) {
+    int frames = sweep ? sweep->getFrameCount() : 0;
+    for (int k = 1; contains(col + k * dc, row + k * dr); ++k)
+        markForSweep(row + k * dr, col + k * dc, sweep, frames - length + (k - 1));
 }
 
 // Without a sweep picture the cell clears at its next update, as if the sweep had reached it.

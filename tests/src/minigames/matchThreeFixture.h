@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "../app/appFixture.h"
 #include "Random.h"
 #include "gf.h"
 #include "gfvfs.h"
@@ -33,55 +34,30 @@
 
 namespace vek::test {
 
-class MatchThreeFixture : public testing::Test {
+class MatchThreeFixture : public AppFixture {
 protected:
     static constexpr float kFrame = 0.033f;
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vek-m3-" + std::to_string(getpid()) + "-" +
-                                    testing::UnitTest::GetInstance()->current_test_info()->name());
     xuiDocument* document = nullptr;
     vekMatchThreeGame* game = nullptr;
     vekMatchThreeGameBoard* board = nullptr;
     xuiNode* stepRoot = nullptr;  // what step() updates; the whole document when null
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        gfLoadLibrary(kDisplayLibrary);
-        ASSERT_TRUE(gfInitialize("BESTPERF"));
-        gfvfsMountDirectory(L"content", os::fromUtf8(folder.string()));
-        gfvfsSetDefaultMount(L"content");
+        AppFixture::SetUp();
         writeLevelPictures(picture());
         seedRandom(7);
     }
 
     void TearDown() override {
         delete document;
-        gfvfsUnmount(L"content");
-        gfUnloadLibrary();
-        std::filesystem::remove_all(folder);
-    }
-
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((folder / name).parent_path());
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
-
-    void writePicture(const std::string& name, int w, int h) {
-        if (std::filesystem::exists(folder / name)) return;
-        gfTexture* t = gfSDLCreateTexture(w, h, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
-        ASSERT_NE(t, nullptr);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x] = 0xFF7799AAu;
-        std::wstring path = L"content:" + os::fromUtf8(name);
-        ASSERT_TRUE(gfSDLSaveTexture(t, path.c_str()));
-        gfSDLFreeTexture(t);
+        AppFixture::TearDown();
     }
 
     std::function<void(const std::string&, int, int)> picture() {
-        return [this](const std::string& name, int w, int h) { writePicture(name, w, h); };
+        return [this](const std::string& name, int w, int h) {
+            if (!std::filesystem::exists(folder / name)) writePicture(name, w, h);
+        };
     }
 
     static xuiDocument* parse(const std::wstring& file) {

@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "gameDocument.h"
 #include "vekMatchThreeGame.h"
 #include "vekMatchThreeGameBoard.h"
 #include "vekMatchThreeGameItemType.h"
 #include "vekNodeKind.h"
 #include "vekXMLExtension.h"
-#include "xuiDocument.h"
-#include "xuiNodeSearchTraversal.h"
 #include "xuiSFX.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace vek {
 namespace {
 
-std::unique_ptr<xuiDocument> load(const std::string& elements) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xui>" + elements + "</xui>";
-    xuiXMLParser parser;
-    parser.registerExtension(new xuicmnXMLExtension());
-    parser.registerExtension(new vekXMLExtension());
-    return std::unique_ptr<xuiDocument>(parser.loadDocumentFromMemory(text.data(), text.size()));
-}
-
-template <typename T>
-T* find(xuiDocument* document, int kind, const wchar_t* id) {
-    return static_cast<T*>(xuiNodeSearchTraversal::findById(document, kind, id));
-}
+using test::find;
+using test::load;
 
 TEST(MatchThreeElements, ItemTypesTakeTheirKeyFromTheirId) {
     auto doc = load(R"xml(<texture id="a"/><texture id="b"/><texture id="c"/>
