@@ -229,6 +229,13 @@ public:
     void showPerfectSearchBonus();
     void showRankUp();
     bool isFinalPuzzleDialogOpen(int n) const;
+    // The no-more-moves notice of match three; the view waits only when the dialog exists.
+    void showNoMoreMovesDialog();
+    // The how-to-play pattern of the mini-games: while the first-time flag is set the dialog
+    // opens (clearing the flag unless the game keeps it) and the view waits for its OK;
+    // otherwise the view takes input at once (a game that keeps its flag leaves the view as it
+    // is). Without the dialog play goes on as after its OK. Answers whether it opened.
+    bool showHowToPlay(bool& firstTime, int dialogId, bool keepsFlag);
     void stopTimeWarningSound();
     void revealLevelSummary();
     // The help page of the current activity, over everything and without a transition.
@@ -341,6 +348,12 @@ public:
     void preparePanelForMiniGame(int panelText, bool clockPaused);
     void pointPauseAt(xuiNode* view);
     void pointUnpauseAt(xuiNode* view);
+    // The common loader of a mini-game's level: the file's content node of the kind takes the
+    // place of the bound one; answers it (null when the file or the node is missing).
+    xuiNode* loadMiniGameContent(vekGameContent& content, const std::wstring& file, int contentKind);
+    // The common unload: the game's own release, then the loaded document goes and the bound
+    // content node takes the loaded one's place again. Nothing happens twice.
+    void unloadMiniGame(vekGameContent& content, const std::function<void()>& release);
     void enterMainMenu();
     void enterMissionSummary();
     void unloadEyeSpyScene();
@@ -414,6 +427,19 @@ public:
     std::wstring currentLocationCaption() const;
     // Whether this visit of a game has offered its how-to-play already (at most once a visit).
     bool howToPlayOffered = false;
+    // ---- Match three (vekApplicationMatchThree.cpp) ----
+    void bindMatchThreeViews();
+    // A level that cannot be played is reported with the file and the reason and left out, so
+    // that entering it ends the level as a skip without the penalty.
+    void loadMatchThreeGame(const std::wstring& file);
+    // Serves the story and the bonus game (the profile's unlimited mode).
+    void enterMatchThreeGame();
+    void unloadMatchThreeGame();
+    // The device panel's shuffle (with the penalty) and the no-more-moves OK (without).
+    void shuffleMatchThree(bool penalty);
+    // The second tutorial help's OK: the panel as play needs it, the help hidden, the tutorial on.
+    void advanceMatchThreeHelp();
+    std::wstring matchThreeLevelFile;  // the level in the view, for reports
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);
@@ -487,6 +513,9 @@ public:
     // What both special items announce: the first find, all found, the unlimited modes unlocked.
     void announceSpecialItem(bool& firstFind, int foundDialog);
     void creditSpecialItem(int pickedSet, bool announce);
+    // The end of a match-three level, story or bonus game, and the rank after its moves.
+    void onMatchThreeFinished();
+    void rankAfterMatchThree();
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
 

@@ -154,6 +154,13 @@ const Command kMenuCommands[] = {
      }},
     {L"pdaSolveBtn", [](vekApplication& a) { a.onSceneFinished(); }},
     {L"placeObjectsFoundOkBtn", [](vekApplication& a) { a.setScreen(kScreenMap, true); }},
+    {L"pdaShuffleBtn", [](vekApplication& a) { a.shuffleMatchThree(true); }},
+    {L"match3NoMoreMovesOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMatchThreeGameNoMoreMoves, kAtOnce);
+         a.enableActivity(true);
+         a.shuffleMatchThree(false);
+     }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -265,6 +272,7 @@ const Command kGameCommands[] = {
      [](vekApplication& a) {
          if (a.jigSawScrollBox) a.jigSawScrollBox->scrollDown();
      }},
+    {L"match3Help2OkBtn", [](vekApplication& a) { a.advanceMatchThreeHelp(); }},
 };
 
 bool runFrom(const Command* begin, const Command* end, vekApplication& app, const std::wstring& id) {

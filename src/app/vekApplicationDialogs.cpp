@@ -5,6 +5,7 @@
 #include "vekApplication.h"
 #include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
+#include "vekPda.h"
 #include "xuiContainer.h"
 #include "xuiFrame.h"
 #include "xuiInvalidateTraversal.h"
@@ -207,6 +208,30 @@ bool vekApplication::isFinalPuzzleDialogOpen(int n) const {
 void vekApplication::stopTimeWarningSound() {
     vekLeaveDialog* warning = dialog(kDlgTimeWarning);
     if (xuiSFX* sound = warning ? warning->getSound(kLastSpecialSound) : nullptr) sound->stop();
+}
+
+void vekApplication::showNoMoreMovesDialog() {
+    // A view switched off under a dialog that never opens would stay frozen.
+    if (!dialog(kDlgMatchThreeGameNoMoreMoves)) return;
+    enableActivity(false);
+    openDialog(kDlgMatchThreeGameNoMoreMoves, 1, 0.2f);
+}
+
+bool vekApplication::showHowToPlay(bool& firstTime, int dialogId, bool keepsFlag) {
+    if (firstTime && dialog(dialogId)) {
+        if (!keepsFlag) firstTime = false;
+        enableActivity(false);
+        openDialog(dialogId, 1, 0.2f);
+        return true;
+    }
+    if (firstTime) {
+        // The dialog is not there: play goes on as after its OK.
+        if (!keepsFlag) firstTime = false;
+        enableActivity(true);
+    } else if (!keepsFlag) {
+        enableActivity(true);
+    }
+    return false;
 }
 
 }  // namespace vek

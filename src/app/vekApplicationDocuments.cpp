@@ -194,6 +194,7 @@ void vekApplication::bindGameViews() {
     if (auto* clock = static_cast<vekClock*>(findNodeByKind(vekKindClock, mainDocument))) clock->setApplication(this);
     bindPlacingViews();
     bindPuzzleViews();
+    bindMatchThreeViews();
 }
 
 void vekApplication::loadScoringTable() {

@@ -11,6 +11,7 @@
 #include "vekJigSawGame.h"
 #include "vekMatchTwoGame.h"
 #include "vekMainMenu.h"
+#include "vekMatchThreeGame.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
@@ -27,6 +28,9 @@
 #include "vekTileGame.h"
 #include "vekTileRotGame.h"
 #include "vekWordSearchGame.h"
+#include "vekNodeKind.h"
+#include "vekScore.h"
+#include "xuiContainer.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -50,6 +54,7 @@ xuiNode* vekApplication::activityView(int id) const {
     case kActivityTileGame: return tileGame;
     case kActivityTileRotGame: return tileRotGame;
     case kActivityWordSearch: return wordSearchGame;
+    case kActivityMatchThree: return matchThreeGame;
     default: return nullptr;
     }
 }
@@ -67,6 +72,7 @@ void vekApplication::enterGame(int id) {
     case kActivityTileGame: enterTileGame(); return;
     case kActivityTileRotGame: enterTileRotGame(); return;
     case kActivityWordSearch: enterWordSearchGame(); return;
+    case kActivityMatchThree: enterMatchThreeGame(); return;
     default: return;
     }
 }
@@ -104,8 +110,37 @@ void vekApplication::unloadGame(int id) {
     case kActivityTileGame: unloadTileGame(); return;
     case kActivityTileRotGame: unloadTileRotGame(); return;
     case kActivityWordSearch: unloadWordSearchGame(); return;
+    case kActivityMatchThree: unloadMatchThreeGame(); return;
     default: return;
     }
+}
+
+xuiNode* vekApplication::loadMiniGameContent(vekGameContent& content, const std::wstring& file, int contentKind) {
+    content.document = file.empty() ? nullptr : loadDocument(file);
+    xuiNode* loaded = content.document ? detachNode(content.document, contentKind) : nullptr;
+    if (loaded) {
+        auto* place = content.bound ? dynamic_cast<xuiContainer*>(content.bound->getParent()) : nullptr;
+        if (place) place->replaceChild(content.bound, loaded);
+        content.loaded = loaded;
+    }
+    rootDocument.invalidateAll();
+    return loaded;
+}
+
+void vekApplication::unloadMiniGame(vekGameContent& content, const std::function<void()>& release) {
+    if (release) release();
+    delete content.document;
+    content.document = nullptr;
+    if (!content.loaded) return;
+    if (auto* place = dynamic_cast<xuiContainer*>(content.loaded->getParent())) {
+        if (content.bound)
+            place->replaceChild(content.loaded, content.bound);
+        else
+            place->removeChild(content.loaded);
+    }
+    delete content.loaded;
+    content.loaded = nullptr;
+    rootDocument.invalidateAll();
 }
 
 namespace {
@@ -182,6 +217,9 @@ void vekApplication::skipPuzzle() {
         if (wordSearchGame) wordSearchGame->finish();
         return;
     case kActivityMatchTwo: finishMatchTwoGame(); return;
+    case kActivityMatchThree:
+        if (matchThreeGame) matchThreeGame->complete();
+        return;
     case kActivityBlockPuzzle:
         if (blockPuzzleGame) blockPuzzleGame->complete();
         return;
@@ -211,6 +249,9 @@ void vekApplication::pauseActivity(bool paused) {
         return;
     case kActivityWordSearch:
         if (wordSearchGame) wordSearchGame->setPaused(paused);
+        return;
+    case kActivityMatchThree:
+        if (matchThreeGame) matchThreeGame->setPaused(paused);
         return;
     default:
         return;

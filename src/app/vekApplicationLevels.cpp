@@ -37,6 +37,8 @@ void vekApplication::decrementObjectsLeft() {}
 void vekApplication::onAllObjectsPicked() {}
 void vekApplication::onSceneFinished() {}
 void vekApplication::onMiniGameComplete() {}
+void vekApplication::onMatchThreeFinished() {}
+void vekApplication::rankAfterMatchThree() {}
 void vekApplication::announceSpecialItem2() {}
 void vekApplication::startBonusLevel(int) {}
 void vekApplication::selectBonusLevelScene() {}

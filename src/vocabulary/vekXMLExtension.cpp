@@ -36,6 +36,11 @@
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMatchThreeGame.h"
+#include "vekMatchThreeGameBoard.h"
+#include "vekMatchThreeGameItem.h"
+#include "vekMatchThreeGameItemType.h"
+#include "vekMatchThreeGameTile.h"
 #include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
@@ -116,6 +121,11 @@ constexpr Element kElements[] = {
     {L"matchtwogame", make<vekMatchTwoGame>},
     {L"matchtwogameboard", make<vekMatchTwoGameBoard>},
     {L"matchtwogametile", make<vekMatchTwoGameTile>},
+    {L"matchthreegame", make<vekMatchThreeGame>},
+    {L"matchthreegameboard", make<vekMatchThreeGameBoard>},
+    {L"matchthreegametile", make<vekMatchThreeGameTile>},
+    {L"matchthreegameitem", make<vekMatchThreeGameItem>},
+    {L"matchthreegameitemtype", make<vekMatchThreeGameItemType>},
     {L"blockpuzzlegame", make<vekBlockPuzzleGame>},
     {L"blockpuzzlegameboard", make<vekBlockPuzzleGameBoard>},
     {L"blockpuzzlegameblock", make<vekBlockPuzzleGameBlock>},
@@ -218,6 +228,11 @@ constexpr Reader kReaders[] = {
     {vekKindMatchTwoGame, readMatchTwoGame, kSecondPass},
     {vekKindMatchTwoGameBoard, readMatchTwoGameBoard, kSecondPass},
     {vekKindMatchTwoGameTile, readMatchTwoGameTile, kSecondPass},
+    {vekKindMatchThreeGame, readMatchThreeGame, kSecondPass},
+    {vekKindMatchThreeGameBoard, readMatchThreeGameBoard, kSecondPass},
+    {vekKindMatchThreeGameTile, nullptr, kSecondPass},
+    {vekKindMatchThreeGameItem, nullptr, kSecondPass},
+    {vekKindMatchThreeGameItemType, readMatchThreeGameItemType, kSecondPass},
     {vekKindBlockPuzzleGame, readBlockPuzzleGame, kSecondPass},
     {vekKindBlockPuzzleGameBoard, readBlockPuzzleGameBoard, kSecondPass},
     {vekKindBlockPuzzleGameBlock, readBlockPuzzleGameBlock, kSecondPass},

@@ -5,10 +5,17 @@
 #include <string_view>
 
 #include "vekXMLExtension.h"
+#include <initializer_list>
+#include <vector>
+
 #include "xmlAttributes.h"
 
 namespace vek {
 
+class vekClock;
+class vekScore;
+class vekXMLExtension;
+class xuiSFX;
 class xuiNode;
 class xuiXMLNodeCache;
 
@@ -40,6 +47,14 @@ void readSlider(const vekXMLReadContext& c);
 void readImageFader(const vekXMLReadContext& c);
 void readImage(const vekXMLReadContext& c);
 // Mini-games.
+// What every mini-game element names first: its sounds in their order, then "clock" and
+// "scorekeeper".
+struct vekMiniGameReferences {
+    std::vector<xuiSFX*> sounds;
+    vekClock* clock = nullptr;
+    vekScore* scoreKeeper = nullptr;
+};
+vekMiniGameReferences readMiniGameReferences(const vekXMLReadContext& c, std::initializer_list<const wchar_t*> sounds);
 void readMiniGameDoors(const vekXMLReadContext& c);
 // Jigsaw.
 void readJigSawGame(const vekXMLReadContext& c);
@@ -68,6 +83,9 @@ void readTileRotGameObjects(const vekXMLReadContext& c);
 void readTileRotGameObject(const vekXMLReadContext& c);
 void readWordSearchGame(const vekXMLReadContext& c);
 void readWordSearchGameTiles(const vekXMLReadContext& c);
+void readMatchThreeGame(const vekXMLReadContext& c);
+void readMatchThreeGameBoard(const vekXMLReadContext& c);
+void readMatchThreeGameItemType(const vekXMLReadContext& c);
 
 // The players: save-file profile, player-list entries, high scores, list box and edit box.
 void readPlayerProfile(const vekXMLReadContext& c);

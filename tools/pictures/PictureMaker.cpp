@@ -96,6 +96,10 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
         gridCells(p, number(recipe, 1), number(recipe, 2));
     } else if (kind == "stroke") {
         stroke(p, recipe.size() > 1 ? recipe[1] : "", colour(recipe, 2), number(recipe, 3));
+    } else if (kind == "pulse") {
+        pulse(p, number(recipe, 1), colour(recipe, 2), colour(recipe, 3));
+    } else if (kind == "sweep") {
+        sweep(p, number(recipe, 1), number(recipe, 2), recipe.size() > 3 ? recipe[3] : "", colour(recipe, 4));
     } else {
         throw std::runtime_error("unknown picture kind " + kind);
     }
@@ -402,6 +406,50 @@ void PictureMaker::jigsaw(Picture& p, const std::string& look, int side, int mar
                 throw std::runtime_error("a jigsaw picture is a mask, emboss, shadow or lifted");
             }
         }
+}
+
+// A strip of discs that swell and shrink back: the moving look of a match-three item.
+void PictureMaker::pulse(Picture& p, int count, uint32_t fill, uint32_t border) {
+    if (count <= 0 || p.width % count != 0) throw std::runtime_error("frames must divide the width");
+    int frameWidth = p.width / count;
+    for (int f = 0; f < count; ++f) {
+        float swell = 0.8f + 0.2f * std::sin(3.1415927f * static_cast<float>(f) / static_cast<float>(count));
+        float r = std::min(frameWidth, p.height) / 2.0f * swell;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < frameWidth; ++x) {
+                float d = std::hypot(x + 0.5f - frameWidth / 2.0f, y + 0.5f - p.height / 2.0f);
+                uint32_t c = mix(border, fill, coverage(d - (r - kBorderWidth)));
+                p.at(f * frameWidth + x, y) = withAlpha(c, coverage(d - r));
+            }
+    }
+}
+
+// A strip of frames of a beam leaving a power-up along a line of cells. The power-up's cell is
+// at the line's near end (left for "right", right for "left", top for "down", bottom for "up");
+// the beam reaches the k-th cell beyond it at frame count - cells + (k - 1), and only the power-up
+// flashes before that.
+void PictureMaker::sweep(Picture& p, int count, int cells, const std::string& direction, uint32_t colour) {
+    bool across = direction == "left" || direction == "right";
+    if (!across && direction != "up" && direction != "down") throw std::runtime_error("bad sweep direction " + direction);
+    if (count <= 0 || cells <= 0 || count < cells || p.width % count != 0) throw std::runtime_error("bad sweep frames");
+    int frameWidth = p.width / count;
+    int length = across ? frameWidth : p.height, thickness = across ? p.height : frameWidth;
+    if (length % cells != 0) throw std::runtime_error("the cells must divide the sweep's length");
+    int cell = length / cells;
+    bool fromFar = direction == "left" || direction == "up";
+    for (int f = 0; f < count; ++f) {
+        int lit = std::clamp(f - (count - cells) + 2, 1, cells);
+        for (int along = 0; along < length; ++along) {
+            int fromStart = fromFar ? length - 1 - along : along;
+            if (fromStart >= lit * cell) continue;
+            for (int side = 0; side < thickness; ++side) {
+                float off = std::fabs(side + 0.5f - thickness / 2.0f) / (thickness / 2.0f);
+                uint32_t c = withAlpha(colour, std::clamp(1.0f - off * off, 0.0f, 1.0f));
+                int x = f * frameWidth + (across ? along : side), y = across ? side : along;
+                p.at(x, y) = c;
+            }
+        }
+    }
 }
 
 }  // namespace vek::tools

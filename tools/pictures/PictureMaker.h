@@ -50,6 +50,8 @@ private:
     // A colour and an upright mark per cell of a grid of columns x rows.
     static void gridCells(Picture& p, int columns, int rows);
     static void stroke(Picture& p, const std::string& direction, uint32_t colour, int thickness);
+    static void pulse(Picture& p, int count, uint32_t fill, uint32_t border);
+    static void sweep(Picture& p, int count, int cells, const std::string& direction, uint32_t colour);
 };
 
 }  // namespace vek::tools

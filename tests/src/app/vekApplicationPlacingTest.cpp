@@ -21,6 +21,7 @@
 #include "vekMatchTwoGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
+#include "vekMiniGameDoors.h"
 #include "vekOstrel.h"
 #include "vekPda.h"
 #include "vekPlaceGame.h"
@@ -82,6 +83,10 @@ protected:
     }
     void frames(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) app.runFrame(0.05f);
+    }
+    // The games take no input while the mini-game doors slide open.
+    void openDoors() {
+        if (app.miniGameDoors) app.miniGameDoors->open(0.0f);
     }
     void send(int type, int x, int y, int button = 1) { app.routeInput(test::pointerEvent(type, x, y, static_cast<uint8_t>(button))); }
 };
@@ -226,6 +231,7 @@ TEST_F(PlacingGames, LevelsThatCannotBeReadEndAsSkipped) {
     profile.isfirsttimejigsaw = false;
     app.loadJigSawGame(L"missing.jsw");
     app.setActivity(kActivityJigSaw);
+    openDoors();
     frames(1.5f);
     EXPECT_EQ(app.jigSawGame->getState(), kJigSawEnded);
     app.loadBlockPuzzleGame(L"missing.bpg");
@@ -339,6 +345,7 @@ TEST_F(PlacingGames, ABlockUnderThePointerShowsTheHand) {
     ASSERT_NE(app.cursor, nullptr);
     app.loadBlockPuzzleGame(L"blocks01.bpg");
     app.setActivity(kActivityBlockPuzzle);
+    openDoors();
     app.updateCursorAt(250, 240);  // on the key
     EXPECT_EQ(app.cursor->getSystemCursorName(), L"hand");
     app.updateCursorAt(700, 560);

@@ -81,3 +81,59 @@ inline ScoreCounts counts(const vekScore& score) {
 }
 
 }  // namespace vek::test
+
+#include <cwchar>
+#include <vector>
+
+#include "vekFloatingPoints.h"
+#include "xuiContainer.h"
+#include "xuiLabel.h"
+
+namespace vek::test {
+
+// The match-three awards a score keeper made, read from its pop-ups: with a run worth 1, a
+// cascade step 100 and a cleared background 1, each pop-up says where it rose, how long its
+// run counted (min(run - 2, 2)), its cascade and the backgrounds it cleared.
+struct MatchThreeAward {
+    int x, y, runWorth, cascade, cleared;
+    bool operator==(const MatchThreeAward&) const = default;
+};
+
+class MatchThreeAwards {
+public:
+    explicit MatchThreeAwards(vekScore& score) {
+        for (int c = 0; c < vekScoringTable::kConstantCount; ++c) score.scoring().set(c, 0);
+        score.scoring().set(vekScoringTable::kMatchThree, 1);
+        score.scoring().set(vekScoringTable::kMatchThreePerCascade, 100);
+        score.scoring().set(vekScoringTable::kMatchThreeClearTile, 1);
+        popups.addChild(popup);
+        score.setPopupTemplate(popup);
+    }
+
+    void clear() {
+        while (popups.getChildCount() > 1) delete popups.removeChildAt(1);
+    }
+
+    std::vector<MatchThreeAward> awards() {
+        std::vector<MatchThreeAward> found;
+        for (int i = 1; i < popups.getChildCount(); ++i) {
+            auto* shown = static_cast<vekFloatingPoints*>(popups.getChild(i));
+            xuiRect at = shown->line(0).bounds();
+            int points = numberIn(shown->line(0).getCaption());
+            int cleared = shown->getLineCount() > 1 ? numberIn(shown->line(1).getCaption()) : 0;
+            found.push_back({at.x, at.y, points % 100, points / 100, cleared});
+        }
+        return found;
+    }
+
+private:
+    static int numberIn(const std::wstring& text) {
+        size_t digit = text.find_first_of(L"0123456789");
+        return digit == std::wstring::npos ? 0 : static_cast<int>(std::wcstol(text.c_str() + digit, nullptr, 10));
+    }
+
+    xuiContainer popups;
+    vekFloatingPoints* popup = new vekFloatingPoints();
+};
+
+}  // namespace vek::test

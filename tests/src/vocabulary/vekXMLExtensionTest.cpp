@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "gameDocument.h"
 #include "vekAllButton.h"
 #include "vekImageFader.h"
 #include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekXMLExtension.h"
-#include "xuiDocument.h"
-#include "xuiNodeSearchTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace vek {
 namespace {
 
-std::unique_ptr<xuiDocument> load(const std::string& elements) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xui>" + elements + "</xui>";
-    xuiXMLParser parser;
-    parser.registerExtension(new xuicmnXMLExtension());
-    parser.registerExtension(new vekXMLExtension());
-    return std::unique_ptr<xuiDocument>(parser.loadDocumentFromMemory(text.data(), text.size()));
-}
-
-template <typename T>
-T* find(xuiDocument* document, int kind, const wchar_t* id) {
-    return static_cast<T*>(xuiNodeSearchTraversal::findById(document, kind, id));
-}
+using test::find;
+using test::load;
 
 TEST(ValueConventions, CommaAndNumberLists) {
     using X = vekXMLExtension;

@@ -127,5 +127,24 @@ TEST(PictureMaker, AnimationStripHasOneDifferentPictureEachFrame) {
     EXPECT_NE(frame(1), frame(2));
 }
 
+// The beam reaches the k-th cell beyond the power-up at frame count - cells + (k - 1).
+TEST(PictureMaker, SweepsReachOneMoreCellEachFrame) {
+    // Six frames of a line of four 10 px cells, leaving the right end (the left sweep).
+    Picture p = make(6 * 40, 10, {"sweep", "6", "4", "left", "#ffffff"});
+    auto lit = [&](int frame, int cell) { return alphaOf(p.at(frame * 40 + 40 - 10 * cell - 5, 5)) > 0; };
+    EXPECT_TRUE(lit(0, 0)) << "the power-up flashes first";
+    EXPECT_FALSE(lit(1, 1));
+    EXPECT_TRUE(lit(2, 1)) << "frame 6 - 4 + 0 reaches the first cell";
+    EXPECT_FALSE(lit(2, 2));
+    EXPECT_TRUE(lit(4, 3));
+    Picture down = make(3 * 10, 30, {"sweep", "3", "3", "down", "#ffffff"});
+    EXPECT_GT(alphaOf(down.at(5, 2)), 0) << "the downward beam starts at the top";
+    EXPECT_EQ(alphaOf(down.at(5, 29)), 0);
+    EXPECT_THROW(make(60, 10, {"sweep", "6", "4", "sideways", "#ffffff"}), std::runtime_error);
+    Picture pulse = make(40, 20, {"pulse", "2", "#ff0000", "#000000"});
+    EXPECT_EQ(alphaOf(pulse.at(10, 10)), 255);
+    EXPECT_EQ(alphaOf(pulse.at(0, 0)), 0);
+}
+
 }  // namespace
 }  // namespace vek::tools
