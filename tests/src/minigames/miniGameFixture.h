@@ -19,6 +19,7 @@
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
@@ -29,6 +30,14 @@ class CountingApplication : public vekApplication {
 public:
     int completed = 0, won = 0;
     void onMiniGameComplete() override { ++completed; }
+};
+
+// One that also counts wins and found objects instead of going on from them.
+class CountingWins : public CountingApplication {
+public:
+    int objectsLeft = 0;
+    void onMiniGameWon() override { ++won; }
+    void decrementObjectsLeft() override { ++objectsLeft; }
 };
 
 class MiniGameFixture : public testing::Test {
@@ -53,6 +62,10 @@ protected:
     }
     xuiTexture* solid(int w, int h, uint32_t argb = 0xFF808080u) {
         return picture(w, h, [argb](int, int) { return argb; });
+    }
+    // Update passes over the tree for the given game time.
+    static void run(xuiNode* root, float seconds, float step = 0.05f) {
+        for (float t = 0; t < seconds - 1e-4f; t += step) xuiUpdateTraversal(step).traverse(root);
     }
     static uint32_t& pixelAt(gfTexture* t, int x, int y) {
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];

@@ -16,11 +16,6 @@ namespace {
 
 using Object = vekPlaceGameObject;
 
-class CountingWins : public CountingApplication {
-public:
-    void onMiniGameWon() override { ++won; }
-};
-
 // Two pictures side by side with twelve twins 30 x 30 at (20 + 30 i, 60) and 400 to the right,
 // a tray image 800 x 130 at (0, 470): ten slots of 77 x 70.
 class PlaceObjects : public MiniGameFixture {

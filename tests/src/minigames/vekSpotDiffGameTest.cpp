@@ -36,7 +36,7 @@ protected:
         for (const wchar_t* id : {L"eyespyanimhint", L"eyespyanimsucess", L"eyespyanimwrong"}) {
             auto* animation = id == std::wstring(L"eyespyanimwrong") ? wrong : new vekEyeSpyAnimation();
             animation->setId(id);
-            animation->setTexture(texture(4 * 20, 20));
+            animation->setTexture(solid(4 * 20, 20));
             animation->setFrameSize(20, 20);
             animation->changeFlags(xuiFlagUpdate | xuiFlagRender | xuiFlagEvents, false);
             frame->addChild(animation);
@@ -72,7 +72,7 @@ protected:
                     auto* twin = new vekSpotDiffObject();
                     twin->setId(k == 0 ? L"ring" : L"item" + std::to_wstring(k));
                     twin->setSide(side);
-                    twin->setTexture(k == 0 ? ring() : texture(kSize, kSize));
+                    twin->setTexture(k == 0 ? ring() : solid(kSize, kSize));
                     twin->setBounds(side * kPictureWidth + 60 + k * 80, 200, kSize, kSize, false);
                     holder->addChild(twin);
                 }

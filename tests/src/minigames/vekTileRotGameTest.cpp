@@ -55,7 +55,7 @@ protected:
             overlays->addChild(overlay);
         }
         grid->setSize(3, 3);
-        grid->setMask(texture(kPiece, kPiece, 0xFFFFFFFFu));
+        grid->setMask(solid(kPiece, kPiece, 0xFFFFFFFFu));
         game->setGrid(grid);
     }
 
@@ -257,7 +257,7 @@ TEST_F(TileRotation, RefusedLevelsEndAsSkipped) {
         SCOPED_TRACE(c.name);
         app.completed = 0;
         grid->setSize(c.rows, c.columns);
-        grid->setMask(c.maskSize ? texture(c.maskSize, c.maskSize, 0xFFFFFFFFu) : nullptr);
+        grid->setMask(c.maskSize ? solid(c.maskSize, c.maskSize, 0xFFFFFFFFu) : nullptr);
         grid->setMaskCorner(c.maskX, 0);
         scene->setId(c.picture ? L"minigame_marsh" : L"elsewhere");
         EXPECT_FALSE(game->levelProblem(L"marsh").empty());
@@ -274,7 +274,7 @@ TEST_F(TileRotation, RefusedLevelsEndAsSkipped) {
 
 TEST_F(TileRotation, PiecesThatAreNotSquareTurnAboutTheirMiddle) {
     grid->setSize(3, 2);
-    grid->setMask(texture(60, 60, 0xFFFFFFFFu));
+    grid->setMask(solid(60, 60, 0xFFFFFFFFu));
     grid->setSquare(true);
     EXPECT_TRUE(game->levelProblem(L"marsh").empty());
     EXPECT_FALSE(game->pieceShapeNote(L"marsh").empty());

@@ -36,7 +36,7 @@ protected:
         game->addChild(scene);
         auto* backdrop = new xuiImage();
         backdrop->setId(L"minigame_marsh");
-        backdrop->setTexture(texture(640, 640));
+        backdrop->setTexture(solid(640, 640));
         backdrop->setBounds(kOriginX, kOriginY, 640, 640, false);
         scene->addChild(backdrop);
         labels->setId(L"labels");
@@ -53,10 +53,10 @@ protected:
         lines->setId(L"lines");
         grid->addChild(tiles);
         grid->addChild(lines);
-        grid->setNormalTexture(0, texture(kCell, kCell));
-        grid->setNormalTexture(4, texture(kCell, kCell, 0xFF404040u));  // most looks are missing
-        grid->setMarkTextures(texture(kCell, kCell, 0xFFFFFF00u), texture(kCell, kCell, 0xFF00FF00u));
-        for (int line = 0; line < vekWordSearchGameTiles::kLineCount; ++line) grid->setLineTexture(line, texture(kCell, 6));
+        grid->setNormalTexture(0, solid(kCell, kCell));
+        grid->setNormalTexture(4, solid(kCell, kCell, 0xFF404040u));  // most looks are missing
+        grid->setMarkTextures(solid(kCell, kCell, 0xFFFFFF00u), solid(kCell, kCell, 0xFF00FF00u));
+        for (int line = 0; line < vekWordSearchGameTiles::kLineCount; ++line) grid->setLineTexture(line, solid(kCell, 6));
         game->setGrid(grid);
     }
 
@@ -437,14 +437,14 @@ TEST_F(WordSearch, RefusedLevelsEndAsSkipped) {
                           Case{"negative", -3, 8, true}, Case{"no cell size", 8, 8, false}}) {
         SCOPED_TRACE(c.name);
         app.completed = 0;
-        grid->setNormalTexture(0, c.withFirstLook ? texture(kCell, kCell) : nullptr);
+        grid->setNormalTexture(0, c.withFirstLook ? solid(kCell, kCell) : nullptr);
         start(L"HERON", c.rows, c.columns);
         EXPECT_FALSE(grid->problem().empty());
         EXPECT_TRUE(game->getCells().empty());
         run(&root, 2.0f);
         EXPECT_EQ(app.completed, 1);
     }
-    grid->setNormalTexture(0, texture(kCell, kCell));
+    grid->setNormalTexture(0, solid(kCell, kCell));
     game->setGrid(nullptr);
     app.completed = 0;
     game->setup(L"marsh");
