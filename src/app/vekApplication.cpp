@@ -71,6 +71,7 @@ void vekApplication::shutdown() {
                      kActivityPlaceGame})
         unloadGame(game);
     releasePlayer();
+    releaseLevels();
     unloadSplashDocument();
     unloadMainDocument();
 }

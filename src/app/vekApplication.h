@@ -343,6 +343,11 @@ public:
     void enterMissionSummary();
     void unloadEyeSpyScene();
     void unloadGame(int activityId);
+    // The common end of a level: the loaded document goes, the bound node takes its place again.
+    void releaseGameContent(vekGameContent& content);
+    // Their games' issues write them (vekApplicationLoaders.cpp holds their places).
+    void loadSpotDiffGame(const std::wstring& file);
+    void loadPlaceGame(const std::wstring& file);
     void skipPuzzle();
     void pauseActivity(bool paused);
 
@@ -418,8 +423,88 @@ public:
     // What both special items announce: the first find, all found, the unlimited modes unlocked.
     void announceSpecialItem(bool& firstFind, int foundDialog);
     void creditSpecialItem(int pickedSet, bool announce);
+    void countForLevel(int& levelCount) const;
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
+    void onMissionDialogClicked();
+    void onMatchThreeFinished();
+    void onClueFoundClosed();
+    void showLevelSummary();
+    void retryLevel();
+    void rankAfterMatchTwo() { updateRankIfPlayer(); }
+    void rankAfterJigSaw() { updateRankIfPlayer(); }
+    void rankAfterMatchThree() { updateRankIfPlayer(); }
+    void updateRankIfPlayer();
+    void hideSolveButton();
+    // The device panel's clock stops taking time.
+    void stopClock();
+    // The story's open find lists and known scenes are forgotten.
+    void forgetStoryScenes();
+    void forgetLevelProgress();
+    // What the end of the story resets for the next game, the same in every version.
+    void resetStoryForNextGame();
+    // The common start of the next level after the level summary: clock, counters, level label.
+    bool prepareNextLevel();
+    // The mission summary's confirmation: the clock for the mission's level, then the map.
+    void confirmMissionSummary();
+    void showActivityHelp();
+    // The level list document goes, and every link into it.
+    void releaseLevels();
+    // A level document's first level list; null (and reported) when the file gives none.
+    vekMissionLevels* loadLevelList(const std::wstring& file);
+    // Tells the player about content the game cannot use; the game goes on without it.
+    static void reportContentProblem(const std::wstring& text);
+    xuiDocument* levelsDocument = nullptr;  // owns the level list
+
+    // ---- The unlimited modes and the bonus game (vekApplicationUnlimited.cpp) ----
+    // The main menu's mode buttons: seek and find (0) or the bonus game (1), or the question
+    // whether to start again when the mode was finished before.
+    void openUnlimitedMode(int mode);
+    // The restart questions' yes: the mode begins again from its start.
+    void restartUnlimitedMode(int mode);
+    void finishUnlimitedScene();
+    // A bonus level's match three is over: its score kept, then the next level or the end.
+    void finishBonusLevel();
+    void startNextBonusLevel();
+    // The bonus game's next level is declined: back to the main menu, one level further.
+    void declineNextBonusLevel();
+
+    // ---- Mini-game launching and level files (vekApplicationLaunch.cpp) ----
+    // The loaders a level file can go to; the games' own issues fill loadLevelFile's switch.
+    enum vekLevelLoader : int {
+        kLoadTileGame,
+        kLoadTileRotGame,
+        kLoadJigSawGame,
+        kLoadWordSearchGame,
+        kLoadMatchTwoGame,
+        kLoadMatchThreeGame,
+        kLoadPlaceGame,
+        kLoadBlockPuzzleGame,
+        kLoadFinalJigSaw,
+        kLoadFinalSilhouettePuzzle,
+    };
+    struct vekMiniGameLaunch {
+        const wchar_t* extension;
+        int loader;
+        int screen;
+    };
+    // The row of the file's extension (exact, case-sensitive); null when none matches.
+    static const vekMiniGameLaunch* miniGameLaunchFor(const std::wstring& file);
+    void loadLevelFile(int loader, const std::wstring& file);
+    void launchMiniGame();
+    void playLocation(const std::wstring& name);
+    // False (and reported) when the scene's document or texts cannot be read.
+    bool loadEyeSpyScene(const std::wstring& name);
+    void loadSpotDiffLocation(const std::wstring& name);
+    void loadPlaceLocation(const std::wstring& name);
+    // The common steps of a level loader: the file is parsed with both element sets (and the
+    // strings, when given), its content node of the kind, or with the id, taken out and put in
+    // the bound node's place. The loaded node, or null when the file gave none. The caller has
+    // checked its game view and unloaded the previous level.
+    xuiNode* loadGameContent(vekGameContent& content, const std::wstring& file, int kind,
+                             xmlStringTable* strings = nullptr);
+    xuiNode* loadGameContentById(vekGameContent& content, const std::wstring& file, const std::wstring& id,
+                                 xmlStringTable* strings = nullptr);
 
     // ---- Fields ----
     std::map<std::wstring, std::wstring> sceneMusic;
@@ -568,6 +653,7 @@ private:
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();
+    void bindMap();
     void bindDevicePanel();
     void bindWidgets();
     void bindMiniGameFrame();

@@ -6,9 +6,13 @@
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
 #include "vekListBox.h"
+#include "vekMap.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
+#include "vekPlayerProfile.h"
+#include "vekClock.h"
 #include "xuiCheckbox.h"
 #include "xuiFrame.h"
 
@@ -37,6 +41,12 @@ void dismiss(vekApplication& app, int dialogId) {
 void closeAtOnce(vekApplication& app, int dialogId) {
     app.closeDialog(dialogId, kAtOnce);
     app.enableActivity(true);
+}
+
+// The map shows the current level's page over its end background.
+void revealLevel(vekApplication& app) {
+    constexpr float kRevealSeconds = 0.5f;
+    if (app.map && app.currentLevel) app.map->revealLevel(true, app.currentLevel->mapbg, kRevealSeconds);
 }
 
 // The commands tried before the instruction and help pages, in order.
@@ -71,11 +81,28 @@ const Command kMenuCommands[] = {
      }},
     {L"listBoxUpArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveUp); }},
     {L"listBoxDownArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveDown); }},
+    {L"adventureBtn", [](vekApplication& a) { a.startAdventure(); }},
+    {L"unlimitedBtn", [](vekApplication& a) { a.openUnlimitedMode(vekPlayerProfile::kSeekAndFind); }},
+    {L"unlimitedBonusBtn", [](vekApplication& a) { a.openUnlimitedMode(vekPlayerProfile::kBonusGame); }},
     {L"viewHighScoresBtn", [](vekApplication& a) { a.showHighScores(); }},
     {L"firstTimeRestartGameOkBtn", [](vekApplication& a) { a.dismissFirstTimeRestart(); }},
+    {L"restartGameYesBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgRestartGame, kAtOnce);
+         if (a.currentProfile) a.currentProfile->isgamerestarted = false;
+         a.startAdventure();
+     }},
     {L"restartGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartGame, kShortClose); }},
+    {L"restartUnlimitedYesBtn", [](vekApplication& a) { a.restartUnlimitedMode(vekPlayerProfile::kSeekAndFind); }},
     {L"restartUnlimitedNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimited, kShortClose); }},
+    {L"restartBonusGameYesBtn", [](vekApplication& a) { a.restartUnlimitedMode(vekPlayerProfile::kBonusGame); }},
     {L"restartBonusGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimitedBonusGame, kShortClose); }},
+    {L"nextBonusGameYesBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgNextBonusGameLevel);
+         a.startNextBonusLevel();
+     }},
+    {L"nextBonusGameNoBtn", [](vekApplication& a) { a.declineNextBonusLevel(); }},
     {L"pdaMenuBtn",
      [](vekApplication& a) {
          a.pauseActivity(true);
@@ -100,11 +127,33 @@ const Command kMenuCommands[] = {
      }},
     {L"skipPuzzleNoBtn", [](vekApplication& a) { closeAtOnce(a, kDlgSkipPuzzle); }},
     {L"spotDiffGameDoneOkBtn", [](vekApplication& a) { a.closeDialog(kDlgSpotDiffGameDone, kAtOnce); }},
+    {L"gameLostOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgGameLost, kShortClose, &vekApplication::retryLevel);
+         a.enableActivity(true);
+         if (vekClock* clock = a.devicePanel ? a.devicePanel->getClock() : nullptr) clock->setElapsed(0.0f);
+     }},
     {L"timeWarningOkBtn",
      [](vekApplication& a) {
          dismiss(a, kDlgTimeWarning);
          if (a.devicePanel) a.devicePanel->pauseClock(false);
      }},
+    {L"tileGameWonOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgTileGameWon, kAtOnce);
+         a.showLevelSummary();
+     }},
+    {L"nextLocationOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgNextLocation, kAtOnce);
+         if (auto* button = static_cast<vekAllButton*>(a.findInDialog(kDlgNextLocation, L"nextlocationokbtn", vekKindAllButton))) {
+             vekApplication::showNode(button, false);
+             button->setAlpha(1.0f);
+         }
+         a.enableActivity(true);
+         a.showLevelSummary();
+     }},
+    {L"jigSawGameWonOkBtn", [](vekApplication& a) { a.showLevelSummary(); }},
     {L"eyeSpyHintOkBtn", [](vekApplication& a) { dismiss(a, kDlgEyeSpyHint); }},
     {L"findHiddenSpecialItemsOkBtn", [](vekApplication& a) { dismiss(a, kDlgFindHiddenSpecialItems); }},
     {L"foundSpecialItem1OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem1Found); }},
@@ -134,7 +183,18 @@ const Command kMenuCommands[] = {
          closeAtOnce(a, kDlgAllObjectsPickedUnlimited);
          a.onSceneFinished();
      }},
+    {L"allObjectsFoundUnlimitedOkBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgAllObjectsFoundUnlimited);
+         a.finishUnlimitedScene();
+     }},
     {L"pdaSolveBtn", [](vekApplication& a) { a.onSceneFinished(); }},
+    {L"perfectInvestigationSolveBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgPerfectInvestigation);
+         a.onSceneFinished();
+     }},
+    {L"placeObjectsFoundOkBtn", [](vekApplication& a) { a.setScreen(kScreenMap, true); }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
      [](vekApplication& a) {
@@ -174,6 +234,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgInGameOptions, kShortClose);
          a.restoreStoredVolumes();
      }},
+    {L"menuIntructionsBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgMenu, kAtOnce);
+         a.showActivityHelp();
+     }},
     {L"menuNormalModeBtn",
      [](vekApplication& a) {
          a.closeDialog(kDlgMenu, kShortClose);
@@ -199,6 +264,12 @@ const Command kMenuCommands[] = {
 
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
+    {L"howToPlayMapOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.enablePdaButtons(false, true, true);
+         a.closeDialog(kDlgHowToPlayGame, kShortClose, &vekApplication::revealMapIcons);
+     }},
     {L"howToPlayISpyOkBtn",
      [](vekApplication& a) {
          a.enableActivity(true);
@@ -206,6 +277,32 @@ const Command kGameCommands[] = {
          if (!a.devicePanel) return;
          a.devicePanel->pauseClock(false);
          a.devicePanel->enableButton(kPdaHintButton, true);
+     }},
+    {L"levelSummaryBtnOk",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgLevelSummary);
+         vekLeaveDialog* clues = a.dialog(kDlgClueFound);
+         if (clues && clues->getContent()) vekApplication::showNode(clues->getFrame(), false);
+         a.startFinale(true);
+     }},
+    {L"clueFoundBtnOk",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgClueFound, kAtOnce);
+         a.dialogFade.veilKind = 9;
+         a.onClueFoundClosed();
+     }},
+    {L"endMissionMainMenuBtn", [](vekApplication& a) { a.onMissionDialogClicked(); }},
+    {L"missionSummaryBtnOk", [](vekApplication& a) { a.confirmMissionSummary(); }},
+    {L"beginLevelOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgBeginLevel, kAtOnce);
+         revealLevel(a);
+     }},
+    {L"beginMissionOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         revealLevel(a);
      }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"highScoreArrowUpBtn", [](vekApplication& a) { a.scrollHighScores(-1); }},
@@ -215,6 +312,21 @@ const Command kGameCommands[] = {
          a.enableActivity(true);
          a.closeDialog(kDlgFinishUnlimited, kAtOnce);
          a.setScreen(kScreenMainMenu, true);
+     }},
+    {L"finishBonusGameMainMenuBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgFinishBonusGame, kAtOnce);
+         a.unloadGame(kActivityMatchThree);
+         a.setScreen(kScreenMainMenu, true);
+     }},
+    {L"unlimitedMapArrowLeft",
+     [](vekApplication& a) {
+         if (a.map) a.map->previousPage();
+     }},
+    {L"unlimitedMapArrowRight",
+     [](vekApplication& a) {
+         if (a.map) a.map->nextPage();
      }},
 };
 

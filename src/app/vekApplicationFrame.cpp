@@ -11,6 +11,7 @@
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
+#include "vekMap.h"
 #include "vekPickingTraversal.h"
 #include "vekTreeChanges.h"
 #include "xuiButton.h"
@@ -163,6 +164,7 @@ void vekApplication::deactivate() {
         return;
     case kActivityMap:
         pausedByDeactivation = true;
+        if (map) map->dimButtons(true);
         enableNode(activityView(activity), false);
         onMapPauseChanged(true);
         return;
@@ -194,6 +196,7 @@ void vekApplication::activate() {
     if (pauseButton) showNode(pauseButton->getOverlay(), false);
     switch (activity) {
     case kActivityMap:
+        if (map) map->dimButtons(false);
         enableNode(activityView(activity), true);
         onMapPauseChanged(false);
         break;

@@ -7,7 +7,9 @@
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
+#include "vekHint.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMiniGameDoors.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
@@ -22,6 +24,7 @@ namespace vek {
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
+    case kActivityMap: return map;
     case kActivityMissionSummary: return missionSummary;
     case kActivityEyeSpy: return eyeSpyArea;
     default: return nullptr;
@@ -73,6 +76,12 @@ void restoreBound(vekGameContent& content) {
 
 }  // namespace
 
+void vekApplication::releaseGameContent(vekGameContent& content) {
+    delete content.document;
+    content.document = nullptr;
+    if (content.loaded) restoreBound(content);
+}
+
 void vekApplication::unloadEyeSpyScene() {
     if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound || !sceneDocument) return;
     // Moves asked for during the last pass land before the scene's nodes go.
@@ -114,9 +123,28 @@ void vekApplication::enterMainMenu() {
 
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
-void vekApplication::enterMissionSummary() {}
+// The profile never hangs in the summary view (it stays its save document's), so there is
+// nothing to take out of it.
+void vekApplication::enterMissionSummary() {
+    if (hintButton) hintButton->reset();
+    if (devicePanel) {
+        devicePanel->enableButton(kPdaHintButton, false);
+        for (int button : {kPdaPauseButton, kPdaMenuButton, kPdaSkipButton, kPdaShuffleButton, kPdaButton4})
+            devicePanel->enableButton(button, false);
+        devicePanel->enableButton(kPdaMapButton, false);
+        devicePanel->enableButton(kPdaButton2, false);
+        stopClock();
+        devicePanel->showLabel(kPdaItemsData, false);
+        devicePanel->showLabel(kPdaItemsLeftLabel, false);
+    }
+    if (map && missionSummary)
+        map->placeMiniIcons(static_cast<xuiContainer*>(findNodeByIdAndKind(L"miniicons", xuiKindContainer, missionSummary)));
+    pointPauseAt(missionSummary);
+}
+
 void vekApplication::skipPuzzle() {}
 void vekApplication::pauseActivity(bool paused) {
+    if (activity == kActivityMap && map) map->setButtonsActive(!paused);
     if (activity == kActivityEyeSpy && eyeSpyArea) eyeSpyArea->setFrozen(paused);
 }
 void vekApplication::storeSpotDiffRound() {}

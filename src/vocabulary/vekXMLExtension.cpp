@@ -26,11 +26,18 @@
 #include "vekInteractiveSet.h"
 #include "vekInteractiveStartItem.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
+#include "vekLevels.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMiniGameDoors.h"
+#include "vekMission.h"
+#include "vekMissionDialog.h"
+#include "vekMissions.h"
 #include "vekNodeKind.h"
 #include "vekOstrelPlayerProfile.h"
+#include "vekOstrelSceneButton.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekPlayerOnList.h"
@@ -82,9 +89,15 @@ constexpr Element kElements[] = {
     {L"lock", make<vekSpecialItem1>},
     {L"key", make<vekSpecialItem2>},
     {L"handcuffs", make<vekHiddenItem>},
+    {L"level", make<vekLevel>},
+    {L"levels", make<vekLevels>},
+    {L"mission", make<vekMission>},
+    {L"missions", make<vekMissions>},
     {L"listbox", make<vekListBox>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
+    {L"map", make<vekMap>},
+    {L"missiondialog", make<vekMissionDialog>},
     {L"pausebutton", make<vekPauseButton>},
     {L"pda", make<vekPda>},
     {L"playeronlist", make<vekPlayerOnList>},
@@ -93,6 +106,7 @@ constexpr Element kElements[] = {
     {L"radiobutton", make<vekRadioButton>},
     {L"score", make<vekScore>},
     {L"slider", make<vekSlider>},
+    {L"scenebutton", make<vekOstrelSceneButton>},
     {L"unpausehotspot", make<vekUnpauseHotSpot>},
     {L"wincontainer", make<vekWinContainer>},
     {L"cluesfoundcontainer", make<vekCluesFoundContainer>},
@@ -132,9 +146,15 @@ constexpr Reader kReaders[] = {
     {vekKindSpecialItem1, readSpecialItem, kSecondPass},
     {vekKindSpecialItem2, readSpecialItem, kSecondPass},
     {vekKindHiddenItem, readSpecialItem, kSecondPass},
+    {vekKindLevel, readLevel, kSecondPass},
+    {vekKindLevels, readLevels, kSecondPass},
+    {vekKindMission, nullptr, kSecondPass},
+    {vekKindMissions, readMissions, kSecondPass},
     {vekKindListBox, readListBox, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
+    {vekKindMap, readMap, kSecondPass},
+    {vekKindMissionDialog, readMissionDialog, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},
     {vekKindPda, readPda, kSecondPass},
     {vekKindPlayerProfile, readPlayerProfile, kSecondPass},
@@ -143,6 +163,7 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindScore, readScore, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
+    {vekKindSceneButton, readSceneButton, kSecondPass},
     {vekKindUnpauseHotSpot, readUnpauseHotSpot, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
     {vekKindHint, readHint, kSecondPass},
