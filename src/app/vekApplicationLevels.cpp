@@ -492,7 +492,8 @@ void vekApplication::onEyeSpySetPicked(vekEyeSpySet* set) {
         if (set && set->checkComplete()) {
             int mode = currentProfile->unlimitedmode;
             const std::wstring& scene = eyeSpyArea->getSceneName();
-            currentProfile->setSetsInLocation(mode, scene, currentProfile->setsInLocation(mode, scene) - 1);
+            // Quick finds may complete more sets than the location counts; it stops at none.
+            currentProfile->setSetsInLocation(mode, scene, std::max(currentProfile->setsInLocation(mode, scene) - 1, 0));
         }
         stopWhenListDone();
         return;

@@ -138,7 +138,7 @@ void vekOstrel::onAllObjectsPicked() {
         endWith(kDlgAllObjectsPickedUnlimited);
         return;
     }
-    // Whether every object of the level is found comes with the level; without one it stays.
+    profile->allLevelObjectsFound = vekLevel::kObjectsPerScene * levelSetCount() == profile->pickedobjectslevels;
     if (profile->objects == 0) {
         endWith(profile->allLevelObjectsFound ? kDlgItemsPickedSolvePuzzle : kDlgAllObjectsPicked);
         return;

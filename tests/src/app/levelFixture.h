@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gf.h"
@@ -33,21 +34,39 @@ protected:
         gfLoadLibrary(kDisplayLibrary);
         ASSERT_TRUE(gfInitialize("BESTPERF"));
         gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
-        app.display = gfSDLOpenDisplay(0, 0, 32, 0);
-        ASSERT_NE(app.display, nullptr);
+        display = gfSDLOpenDisplay(0, 0, 32, 0);
+        ASSERT_NE(display, nullptr);
+        gfvfsMountArchive(L"archive", os::fromUtf8(kGameFolder) + L"/Vellmarsh.z");
+        gfvfsSetDefaultMount(L"archive");
+        startProgram();
+    }
+
+    // The program's start on the folder: its screen, the game data and the players.
+    void startProgram() {
+        app.display = display;
         app.screenTexture = new xuiTexture(nullptr);
         app.screenTexture->wrap(gfSDLGetRenderTarget());
         gfSDLSetRenderTarget(nullptr);
         app.screenFade.createTextures();
         app.dialogFade.createTextures();
-        gfvfsMountArchive(L"archive", os::fromUtf8(kGameFolder) + L"/Vellmarsh.z");
-        gfvfsSetDefaultMount(L"archive");
         useFolder();
         app.loadGameData();
         ASSERT_NE(app.map, nullptr);
         ASSERT_NE(app.devicePanel, nullptr);
         ASSERT_NE(app.scoreKeeper, nullptr);
         app.scoreKeeper->setClock(levelTicks);
+        // As after the splash sequence: the main menu, its activity entered once it has faded in.
+        app.setScreen(kScreenMainMenu, false);
+        settle();
+    }
+
+    // The program ends as a quit ends it, and starts again on the same folder.
+    void restartProgram() {
+        app.quitRequested = true;
+        app.savePlayer(true);
+        app.shutdown();
+        game.emplace();
+        startProgram();
     }
 
     void TearDown() override {
@@ -100,6 +119,7 @@ protected:
     // A new player made where Play asks for one, and the adventure that follows.
     void newPlayer(const std::wstring& name) {
         app.onCommand(L"adventureBtn");
+        settle();
         for (wchar_t c : name) {
             xuiEvent ev = keyPressEvent(0, static_cast<uint8_t>(c));
             app.editBox->handleEvent(&ev);
@@ -110,7 +130,10 @@ protected:
     }
 
     scratchFolder folder;
-    vekOstrel app;
+    gfDisplay* display = nullptr;
+    // The program in place; a restart makes a new one where the old one was.
+    std::optional<vekOstrel> game{std::in_place};
+    vekOstrel& app = *game;
 };
 
 }  // namespace vek::test
