@@ -101,8 +101,8 @@ TEST_F(InterfaceRefresh, WithoutTheDevicePanelNothingChanges) {
 TEST_F(InterfaceRefresh, TheObjectsLeftOnTheMapNeverGoBelowNone) {
     newPlayer(L"Ada");
     vekPlayerProfile& p = *app.currentProfile;
-    p.putSceneSets(L"marsh", {}, false);
-    p.putSceneSets(L"mill", {L"a"}, false);
+    p.putSceneSets(L"mill", {}, false);
+    p.putSceneSets(L"harbour", {L"a"}, false);
     app.refreshObjectsLeft();
     EXPECT_EQ(p.objects, 1);
     app.currentLevel->objectsTarget = 0;

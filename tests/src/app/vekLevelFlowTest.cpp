@@ -175,24 +175,24 @@ protected:
 
 TEST_F(LevelFlow, PlayStartsTheMissionOnTheMapWithTheFirstLevelsPlaces) {
     startStory();
-    EXPECT_EQ(app.currentLevel->scenes, (std::vector<std::wstring>{L"marsh", L"mill"}));
-    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"marsh", L"mill"}));
-    EXPECT_EQ(sceneButton(L"marsh")->getCountLabel(0)->getCaption(), L"10");
+    EXPECT_EQ(app.currentLevel->scenes, (std::vector<std::wstring>{L"mill", L"harbour"}));
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"mill", L"harbour"}));
+    EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"10");
     EXPECT_EQ(player().objects, 20);
     EXPECT_FALSE(player().isfirsttimemap);
-    EXPECT_FALSE(sceneButton(L"harbour")->hasFlags(xuiFlagRender)) << "the next level's places wait";
+    EXPECT_FALSE(sceneButton(L"marsh")->hasFlags(xuiFlagRender)) << "the next level's places wait";
     vekClock* clock = app.devicePanel->getClock();
     EXPECT_FLOAT_EQ(clock->getLimit(), 900.0f) << "the level's time";
 }
 
 TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
     startStory();
-    searchSceneAndReturn(L"marsh");
+    searchSceneAndReturn(L"mill");
     EXPECT_EQ(player().objects, 10);
     EXPECT_EQ(player().pickedobjectslevels, 10);
-    EXPECT_EQ(sceneButton(L"marsh")->getState(), xuiButtonDisabled) << "nothing left there";
-    EXPECT_EQ(sceneButton(L"mill")->getState(), xuiButtonNormal);
-    solveLevelWith(L"mill");
+    EXPECT_EQ(sceneButton(L"mill")->getState(), xuiButtonDisabled) << "nothing left there";
+    EXPECT_EQ(sceneButton(L"harbour")->getState(), xuiButtonNormal);
+    solveLevelWith(L"harbour");
     EXPECT_TRUE(player().isminigame);
     EXPECT_EQ(app.requestedScreen, kScreenWordSearch) << "the level's word search is asked for";
     EXPECT_EQ(app.activity, kActivityWordSearch);
@@ -207,8 +207,10 @@ TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
         << "the second level is the list's last";
     clickButtonIn(kDlgBeginLevel, L"beginLevelOkBtn");
     ASSERT_TRUE(mapReady());
-    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"harbour", L"chapel", L"lighthouse"}));
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"marsh", L"chapel", L"lighthouse"}));
     EXPECT_EQ(player().objects, 30);
+    searchSceneAndReturn(L"marsh");
+    EXPECT_EQ(player().objects, 20) << "the scene of carried items is played through too";
 }
 
 TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNext) {
@@ -239,10 +241,10 @@ TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNe
 
 TEST_F(LevelFlow, RunningOutOfTimeLosesTheLevelAndItStartsAgain) {
     startStory();
-    openScene(L"marsh");
+    openScene(L"mill");
     findListed(3);
     int locks = player().specialitem1;
-    player().addPickedItem(vekPlayerProfile::kSpecialItems1, L"marsh");
+    player().addPickedItem(vekPlayerProfile::kSpecialItems1, L"mill");
     player().specialitem1 = locks + 1;
     player().levelspecialitem1 = 1;
     vekClock* clock = app.devicePanel->getClock();
@@ -252,9 +254,9 @@ TEST_F(LevelFlow, RunningOutOfTimeLosesTheLevelAndItStartsAgain) {
     ASSERT_TRUE(mapReady());
     EXPECT_EQ(player().pickedobjectslevels, 0);
     EXPECT_EQ(player().specialitem1, locks) << "the level's collectibles are given back";
-    EXPECT_FALSE(player().hasPickedItem(vekPlayerProfile::kSpecialItems1, L"marsh"));
+    EXPECT_FALSE(player().hasPickedItem(vekPlayerProfile::kSpecialItems1, L"mill"));
     EXPECT_EQ(player().objects, 20);
-    EXPECT_EQ(sceneButton(L"marsh")->getCountLabel(0)->getCaption(), L"10") << "the scene starts again whole";
+    EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"10") << "the scene starts again whole";
     EXPECT_LT(clock->getElapsed(), 0.5f) << "the clock starts the level again";
 }
 
@@ -274,7 +276,7 @@ TEST_F(LevelFlow, QuittingInASceneAndPlayingAgainResumesItsListAndFinds) {
     ASSERT_NE(app.currentProfile, nullptr) << "the player is loaded at start";
     app.onCommand(L"adventureBtn");
     ASSERT_TRUE(mapReady());
-    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"marsh", L"mill"}));
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"mill", L"harbour"}));
     EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"7");
     openScene(L"mill");
     EXPECT_EQ(listed(), before) << "the same list in the same order";
@@ -304,8 +306,8 @@ TEST_F(LevelFlow, APlaceWhoseSceneCannotBeReadKeepsThePlayerOnTheMap) {
     run(1.0f);
     EXPECT_EQ(app.activity, kActivityMap);
     EXPECT_EQ(app.sceneDocument, nullptr);
-    EXPECT_TRUE(sceneButton(L"marsh")->hasFlags(xuiFlagRender)) << "the buttons stay where they are";
-    openScene(L"marsh");
+    EXPECT_TRUE(sceneButton(L"mill")->hasFlags(xuiFlagRender)) << "the buttons stay where they are";
+    openScene(L"mill");
 }
 
 TEST_F(LevelFlow, ResumingWithTheMiniGameUnderWayGoesStraightBackToIt) {
