@@ -110,6 +110,27 @@ TEST_F(InterfaceRefresh, TheObjectsLeftOnTheMapNeverGoBelowNone) {
     EXPECT_EQ(p.objects, 0);
 }
 
+TEST_F(InterfaceRefresh, TheInGameMenusHelpIsTheCurrentGamesPage) {
+    vekPlayerProfile profile;
+    app.currentProfile = &profile;
+    struct Row {
+        int activity;
+        bool unlimited;
+        int page;  // -1: none
+    };
+    for (Row row : {Row{kActivityMap, false, kDlgHelp1}, Row{kActivityEyeSpy, true, kDlgHelp13},
+                    Row{kActivityMissionSummary, false, -1}}) {
+        profile.unlimitedModeActive = row.unlimited;
+        app.activity = row.activity;
+        app.showActivityHelp();
+        for (int page : {kDlgHelp1, kDlgHelp13}) {
+            EXPECT_EQ(app.isDialogOpen(page), page == row.page) << "activity " << row.activity;
+            app.closeDialog(page, 0.0f);
+        }
+    }
+    app.currentProfile = nullptr;
+}
+
 TEST_F(InterfaceRefresh, ThePlayersRanksAreNamedByTheMap) {
     newPlayer(L"Ada");
     EXPECT_EQ(app.currentProfile->rankName(0), L"Stray");
