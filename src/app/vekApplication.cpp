@@ -72,6 +72,7 @@ void vekApplication::shutdown() {
                      kActivityPlaceGame})
         unloadGame(game);
     releasePlayer();
+    releaseLevels();
     unloadSplashDocument();
     unloadMainDocument();
 }

@@ -238,8 +238,6 @@ public:
     bool showHowToPlay(bool& firstTime, int dialogId, bool keepsFlag);
     void stopTimeWarningSound();
     void revealLevelSummary();
-    // The help page of the current activity, over everything and without a transition.
-    void showActivityHelp();
 
     // ---- In-game event dialogs and the scene's how-to-play (vekApplicationEvents.cpp) ----
     void onTimeOver();
@@ -348,16 +346,13 @@ public:
     void preparePanelForMiniGame(int panelText, bool clockPaused);
     void pointPauseAt(xuiNode* view);
     void pointUnpauseAt(xuiNode* view);
-    // The common loader of a mini-game's level: the file's content node of the kind takes the
-    // place of the bound one; answers it (null when the file or the node is missing).
-    xuiNode* loadMiniGameContent(vekGameContent& content, const std::wstring& file, int contentKind);
-    // The common unload: the game's own release, then the loaded document goes and the bound
-    // content node takes the loaded one's place again. Nothing happens twice.
-    void unloadMiniGame(vekGameContent& content, const std::function<void()>& release);
     void enterMainMenu();
     void enterMissionSummary();
     void unloadEyeSpyScene();
     void unloadGame(int activityId);
+    // The common end of a level: the loaded document goes, the bound node takes its place again.
+    // Nothing happens twice.
+    void releaseGameContent(vekGameContent& content);
     void skipPuzzle();
     void pauseActivity(bool paused);
 
@@ -379,9 +374,6 @@ public:
     // The common entry steps' settings of each of the four games: music, doors, the clock's
     // first-time pause, the panel's text and buttons.
     vekMiniGameEntry placingEntry(int activityId) const;
-    // The rank follows the score after every pair and every placed piece.
-    void rankAfterMatchTwo();
-    void rankAfterJigSaw();
     // The board bound with the main document, which every match-two level is moved into.
     vekMatchTwoGameBoard* matchTwoBoard() const;
     // The first time a player plays each game its how-to-play dialog opens (the place game's
@@ -513,11 +505,91 @@ public:
     // What both special items announce: the first find, all found, the unlimited modes unlocked.
     void announceSpecialItem(bool& firstFind, int foundDialog);
     void creditSpecialItem(int pickedSet, bool announce);
-    // The end of a match-three level, story or bonus game, and the rank after its moves.
-    void onMatchThreeFinished();
-    void rankAfterMatchThree();
+    void countForLevel(int& levelCount) const;
     // Gives a mission dialog (null: nothing) the application link.
     void bindMissionDialog(xuiNode* dialog);
+    void onMissionDialogClicked();
+    void onMatchThreeFinished();
+    void onClueFoundClosed();
+    void showLevelSummary();
+    void retryLevel();
+    void rankAfterMatchTwo() { updateRankIfPlayer(); }
+    void rankAfterJigSaw() { updateRankIfPlayer(); }
+    void rankAfterMatchThree() { updateRankIfPlayer(); }
+    void updateRankIfPlayer();
+    void hideSolveButton();
+    // The device panel's clock stops taking time.
+    void stopClock();
+    // The story's open find lists and known scenes are forgotten.
+    void forgetStoryScenes();
+    void forgetLevelProgress();
+    // What the end of the story resets for the next game, the same in every version.
+    void resetStoryForNextGame();
+    // The common start of the next level after the level summary: clock, counters, level label.
+    bool prepareNextLevel();
+    // The mission summary's confirmation: the clock for the mission's level, then the map.
+    void confirmMissionSummary();
+    // The help page of the current activity, over everything and without a transition.
+    void showActivityHelp();
+    // The level list document goes, and every link into it.
+    void releaseLevels();
+    // A level document's first level list; null (and reported) when the file gives none.
+    vekMissionLevels* loadLevelList(const std::wstring& file);
+    // Tells the player about content the game cannot use; the game goes on without it.
+    static void reportContentProblem(const std::wstring& text);
+    xuiDocument* levelsDocument = nullptr;  // owns the level list
+
+    // ---- The unlimited modes and the bonus game (vekApplicationUnlimited.cpp) ----
+    // The main menu's mode buttons: seek and find (0) or the bonus game (1), or the question
+    // whether to start again when the mode was finished before.
+    void openUnlimitedMode(int mode);
+    // The restart questions' yes: the mode begins again from its start.
+    void restartUnlimitedMode(int mode);
+    void finishUnlimitedScene();
+    // A bonus level's match three is over: its score kept, then the next level or the end.
+    void finishBonusLevel();
+    void startNextBonusLevel();
+    // The bonus game's next level is declined: back to the main menu, one level further.
+    void declineNextBonusLevel();
+
+    // ---- Mini-game launching and level files (vekApplicationLaunch.cpp) ----
+    // The loaders a level file can go to; the games' own issues fill loadLevelFile's switch.
+    enum vekLevelLoader : int {
+        kLoadTileGame,
+        kLoadTileRotGame,
+        kLoadJigSawGame,
+        kLoadWordSearchGame,
+        kLoadMatchTwoGame,
+        kLoadMatchThreeGame,
+        kLoadPlaceGame,
+        kLoadBlockPuzzleGame,
+        kLoadFinalJigSaw,
+        kLoadFinalSilhouettePuzzle,
+    };
+    struct vekMiniGameLaunch {
+        const wchar_t* extension;
+        int loader;
+        int screen;
+    };
+    // The row of the file's extension (exact, case-sensitive); null when none matches.
+    static const vekMiniGameLaunch* miniGameLaunchFor(const std::wstring& file);
+    void loadLevelFile(int loader, const std::wstring& file);
+    void launchMiniGame();
+    void playLocation(const std::wstring& name);
+    // False (and reported) when the scene's document or texts cannot be read.
+    bool loadEyeSpyScene(const std::wstring& name);
+    void loadSpotDiffLocation(const std::wstring& name);
+    void loadPlaceLocation(const std::wstring& name);
+    // The common steps of a level loader: the file is parsed with both element sets (and the
+    // strings, when given), its content node of the kind, or with the id, taken out and put in
+    // the bound node's place. The loaded node, or null when the file gave none. The caller has
+    // checked its game view and unloaded the previous level.
+    xuiNode* loadGameContent(vekGameContent& content, const std::wstring& file, int kind,
+                             xmlStringTable* strings = nullptr);
+    xuiNode* loadGameContent(vekGameContent& content, const std::wstring& file,
+                             const std::function<xuiNode*(xuiDocument*)>& take, xmlStringTable* strings = nullptr);
+    xuiNode* loadGameContentById(vekGameContent& content, const std::wstring& file, const std::wstring& id,
+                                 xmlStringTable* strings = nullptr);
 
     // ---- Fields ----
     std::map<std::wstring, std::wstring> sceneMusic;
@@ -656,8 +728,6 @@ private:
     void leaveMainMenu();
     void storeSpotDiffRound();
     int spotDiffRoundSize();
-    bool loadPuzzleLevel(vekGameContent& content, const std::wstring& file, int kind, xmlStringTable* strings);
-    void releasePuzzleLevel(vekGameContent& content);
     void reportLevelProblem(const std::wstring& file, const std::wstring& reason);
     void offerHowToPlay(int dialogId, bool* firstTime, bool playable);
     template <typename Game>
@@ -673,6 +743,7 @@ private:
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);
     void bindGameViews();
+    void bindMap();
     void bindDevicePanel();
     void bindWidgets();
     void bindMiniGameFrame();
@@ -681,11 +752,9 @@ private:
     void renderVersionText(xuiRenderContext& ctx);
     void showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId);
     void bindPlacingViews();
-    // The common loader: the level's content node, found by take in the loaded document,
-    // stands in for the bound one.
+    // The common loader, and a report when the file cannot be read at all.
     void loadLevelContent(vekGameContent& content, const std::wstring& file,
                           const std::function<xuiNode*(xuiDocument*)>& take);
-    void releaseLevelContent(vekGameContent& content);
     bool isFirstTime(bool vekPlayerProfile::*flag) const;
     bool pickCursorAt(xuiNode* root, int x, int y, bool direct);
     void leaveActivity(int oldActivity, int newActivity);

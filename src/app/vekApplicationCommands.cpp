@@ -7,9 +7,13 @@
 #include "vekApplication.h"
 #include "vekJigSawGameScrollBox.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
 #include "vekListBox.h"
+#include "vekMap.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
+#include "vekPlayerProfile.h"
+#include "vekClock.h"
 #include "xuiCheckbox.h"
 #include "xuiFrame.h"
 
@@ -39,6 +43,12 @@ void dismiss(vekApplication& app, int dialogId) {
 void closeAtOnce(vekApplication& app, int dialogId) {
     app.closeDialog(dialogId, kAtOnce);
     app.enableActivity(true);
+}
+
+// The map shows the current level's page over its end background.
+void revealLevel(vekApplication& app) {
+    constexpr float kRevealSeconds = 0.5f;
+    if (app.map && app.currentLevel) app.map->revealLevel(true, app.currentLevel->mapbg, kRevealSeconds);
 }
 
 // The commands tried before the instruction and help pages, in order.
@@ -73,11 +83,28 @@ const Command kMenuCommands[] = {
      }},
     {L"listBoxUpArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveUp); }},
     {L"listBoxDownArrow", [](vekApplication& a) { a.moveListSelection(vekListBox::kMoveDown); }},
+    {L"adventureBtn", [](vekApplication& a) { a.startAdventure(); }},
+    {L"unlimitedBtn", [](vekApplication& a) { a.openUnlimitedMode(vekPlayerProfile::kSeekAndFind); }},
+    {L"unlimitedBonusBtn", [](vekApplication& a) { a.openUnlimitedMode(vekPlayerProfile::kBonusGame); }},
     {L"viewHighScoresBtn", [](vekApplication& a) { a.showHighScores(); }},
     {L"firstTimeRestartGameOkBtn", [](vekApplication& a) { a.dismissFirstTimeRestart(); }},
+    {L"restartGameYesBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgRestartGame, kAtOnce);
+         if (a.currentProfile) a.currentProfile->isgamerestarted = false;
+         a.startAdventure();
+     }},
     {L"restartGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartGame, kShortClose); }},
+    {L"restartUnlimitedYesBtn", [](vekApplication& a) { a.restartUnlimitedMode(vekPlayerProfile::kSeekAndFind); }},
     {L"restartUnlimitedNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimited, kShortClose); }},
+    {L"restartBonusGameYesBtn", [](vekApplication& a) { a.restartUnlimitedMode(vekPlayerProfile::kBonusGame); }},
     {L"restartBonusGameNoBtn", [](vekApplication& a) { a.closeDialog(kDlgRestartUnlimitedBonusGame, kShortClose); }},
+    {L"nextBonusGameYesBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgNextBonusGameLevel);
+         a.startNextBonusLevel();
+     }},
+    {L"nextBonusGameNoBtn", [](vekApplication& a) { a.declineNextBonusLevel(); }},
     {L"pdaMenuBtn",
      [](vekApplication& a) {
          a.pauseActivity(true);
@@ -118,11 +145,33 @@ const Command kMenuCommands[] = {
          a.enableActivity(true);
          a.setScreen(kScreenMap, true);
      }},
+    {L"gameLostOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgGameLost, kShortClose, &vekApplication::retryLevel);
+         a.enableActivity(true);
+         if (vekClock* clock = a.devicePanel ? a.devicePanel->getClock() : nullptr) clock->setElapsed(0.0f);
+     }},
     {L"timeWarningOkBtn",
      [](vekApplication& a) {
          dismiss(a, kDlgTimeWarning);
          if (a.devicePanel) a.devicePanel->pauseClock(false);
      }},
+    {L"tileGameWonOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgTileGameWon, kAtOnce);
+         a.showLevelSummary();
+     }},
+    {L"nextLocationOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgNextLocation, kAtOnce);
+         if (auto* button = static_cast<vekAllButton*>(a.findInDialog(kDlgNextLocation, L"nextlocationokbtn", vekKindAllButton))) {
+             vekApplication::showNode(button, false);
+             button->setAlpha(1.0f);
+         }
+         a.enableActivity(true);
+         a.showLevelSummary();
+     }},
+    {L"jigSawGameWonOkBtn", [](vekApplication& a) { a.showLevelSummary(); }},
     {L"eyeSpyHintOkBtn", [](vekApplication& a) { dismiss(a, kDlgEyeSpyHint); }},
     {L"findHiddenSpecialItemsOkBtn", [](vekApplication& a) { dismiss(a, kDlgFindHiddenSpecialItems); }},
     {L"foundSpecialItem1OkBtn", [](vekApplication& a) { dismiss(a, kDlgSpecialItem1Found); }},
@@ -152,6 +201,11 @@ const Command kMenuCommands[] = {
          closeAtOnce(a, kDlgAllObjectsPickedUnlimited);
          a.onSceneFinished();
      }},
+    {L"allObjectsFoundUnlimitedOkBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgAllObjectsFoundUnlimited);
+         a.finishUnlimitedScene();
+     }},
     {L"pdaSolveBtn", [](vekApplication& a) { a.onSceneFinished(); }},
     {L"placeObjectsFoundOkBtn", [](vekApplication& a) { a.setScreen(kScreenMap, true); }},
     {L"pdaShuffleBtn", [](vekApplication& a) { a.shuffleMatchThree(true); }},
@@ -160,6 +214,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgMatchThreeGameNoMoreMoves, kAtOnce);
          a.enableActivity(true);
          a.shuffleMatchThree(false);
+     }},
+    {L"perfectInvestigationSolveBtn",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgPerfectInvestigation);
+         a.onSceneFinished();
      }},
     {L"leaveGameYesBtn", [](vekApplication& a) { a.leaveGameCommand(); }},
     {L"leaveGameNoBtn",
@@ -239,6 +298,12 @@ void closeHowToPlay(vekApplication& app, int dialogId, bool enablesHint) {
 
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
+    {L"howToPlayMapOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.enablePdaButtons(false, true, true);
+         a.closeDialog(kDlgHowToPlayGame, kShortClose, &vekApplication::revealMapIcons);
+     }},
     {L"howToPlayISpyOkBtn",
      [](vekApplication& a) {
          a.enableActivity(true);
@@ -255,6 +320,32 @@ const Command kGameCommands[] = {
     {L"howToPlayTileRotGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileRotGame); }},
     {L"howToPlayWordSearchGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayWordSearchGame); }},
     {L"howToPlaySTDGameOkBtn", [](vekApplication& a) { a.startSpotDiffPlay(); }},
+    {L"levelSummaryBtnOk",
+     [](vekApplication& a) {
+         closeAtOnce(a, kDlgLevelSummary);
+         vekLeaveDialog* clues = a.dialog(kDlgClueFound);
+         if (clues && clues->getContent()) vekApplication::showNode(clues->getFrame(), false);
+         a.startFinale(true);
+     }},
+    {L"clueFoundBtnOk",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgClueFound, kAtOnce);
+         a.dialogFade.veilKind = 9;
+         a.onClueFoundClosed();
+     }},
+    {L"endMissionMainMenuBtn", [](vekApplication& a) { a.onMissionDialogClicked(); }},
+    {L"missionSummaryBtnOk", [](vekApplication& a) { a.confirmMissionSummary(); }},
+    {L"beginLevelOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgBeginLevel, kAtOnce);
+         revealLevel(a);
+     }},
+    {L"beginMissionOkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         revealLevel(a);
+     }},
     {L"highScoreCloseBtn", [](vekApplication& a) { a.closeDialog(kDlgHighScore, kShortClose); }},
     {L"highScoreArrowUpBtn", [](vekApplication& a) { a.scrollHighScores(-1); }},
     {L"highScoreArrowDownBtn", [](vekApplication& a) { a.scrollHighScores(1); }},
@@ -273,6 +364,21 @@ const Command kGameCommands[] = {
          if (a.jigSawScrollBox) a.jigSawScrollBox->scrollDown();
      }},
     {L"match3Help2OkBtn", [](vekApplication& a) { a.advanceMatchThreeHelp(); }},
+    {L"finishBonusGameMainMenuBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgFinishBonusGame, kAtOnce);
+         a.unloadGame(kActivityMatchThree);
+         a.setScreen(kScreenMainMenu, true);
+     }},
+    {L"unlimitedMapArrowLeft",
+     [](vekApplication& a) {
+         if (a.map) a.map->previousPage();
+     }},
+    {L"unlimitedMapArrowRight",
+     [](vekApplication& a) {
+         if (a.map) a.map->nextPage();
+     }},
 };
 
 bool runFrom(const Command* begin, const Command* end, vekApplication& app, const std::wstring& id) {

@@ -185,22 +185,6 @@ void vekApplication::showFinalPuzzleHowToPlay(int stage) {
     }
 }
 
-void vekApplication::showActivityHelp() {
-    int page = -1;
-    switch (activity) {
-    case kActivityPlaceGame:
-    case kActivityBlockPuzzle: page = kDlgHelp10; break;
-    case kActivityJigSaw: page = kDlgHelp5; break;
-    case kActivityMatchTwo: page = kDlgHelp6; break;
-    case kActivitySpotDiff: page = kDlgHelp9; break;
-    case kActivityTileGame: page = kDlgHelp12; break;
-    case kActivityTileRotGame: page = kDlgHelp7; break;
-    case kActivityWordSearch: page = kDlgHelp8; break;
-    default: return;
-    }
-    openDialog(page, 2, 0.0f);
-}
-
 bool vekApplication::isFinalPuzzleDialogOpen(int n) const {
     return n == 1 && isDialogOpen(kDlgFinalPuzzleCompleteStage2);
 }

@@ -14,11 +14,13 @@
 #include "vekImage.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekQuitButton.h"
+#include "vekSceneButton.h"
 #include "vekScore.h"
 #include "vekUnpauseHotSpot.h"
 #include "vekWinContainer.h"
@@ -184,6 +186,7 @@ void vekApplication::bindGameViews() {
         eyeSpyArea->findAnimationTemplates();
         eyeSpyArea->setApplication(this);
     }
+    bindMap();
     pauseButton = static_cast<vekPauseButton*>(findNodeByKind(vekKindPauseButton, mainDocument));
     if (pauseButton) pauseButton->setApplication(this);
     unpauseHotSpot = static_cast<vekUnpauseHotSpot*>(findNodeByKind(vekKindUnpauseHotSpot, mainDocument));
@@ -195,6 +198,17 @@ void vekApplication::bindGameViews() {
     bindPlacingViews();
     bindPuzzleViews();
     bindMatchThreeViews();
+}
+
+// The map and its scene buttons call back into the game; the level-complete panels need it.
+void vekApplication::bindMap() {
+    map = static_cast<vekMap*>(findNodeByKind(vekKindMap, mainDocument));
+    if (map) map->setApplication(this);
+    std::vector<xuiNode*> buttons;
+    findNodesByKind(vekKindSceneButton, mainDocument, buttons);
+    for (xuiNode* button : buttons) static_cast<vekSceneButton*>(button)->setApplication(this);
+    for (vekWinContainer* panel : {winContainer, winContainer2})
+        if (panel) panel->setMap(map);
 }
 
 void vekApplication::loadScoringTable() {

@@ -13,6 +13,7 @@
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
+#include "vekMap.h"
 #include "vekPickingTraversal.h"
 #include "vekTreeChanges.h"
 #include "xuiButton.h"
@@ -167,6 +168,7 @@ void vekApplication::deactivate() {
         return;
     case kActivityMap:
         pausedByDeactivation = true;
+        if (map) map->dimButtons(true);
         enableNode(activityView(activity), false);
         onMapPauseChanged(true);
         return;
@@ -198,6 +200,7 @@ void vekApplication::activate() {
     if (pauseButton) showNode(pauseButton->getOverlay(), false);
     switch (activity) {
     case kActivityMap:
+        if (map) map->dimButtons(false);
         enableNode(activityView(activity), true);
         onMapPauseChanged(false);
         break;

@@ -1,35 +1,31 @@
 // Entering and leaving the games' screens: each activity's view, its enter operation, the
 // unloading of the levels of the others, the skip and the pause.
-#include "Random.h"
 #include "gf.h"
+#include "Random.h"
 #include "vekAllButton.h"
 #include "vekApplication.h"
+#include "vekBlockPuzzleGame.h"
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
-#include "vekBlockPuzzleGame.h"
+#include "vekHint.h"
 #include "vekJigSawGame.h"
-#include "vekMatchTwoGame.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMatchThreeGame.h"
+#include "vekMatchTwoGame.h"
 #include "vekMiniGameDoors.h"
+#include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
-#include "vekUnpauseHotSpot.h"
-#include "vekNodeKind.h"
-#include "vekTreeChanges.h"
-#include "xuiContainer.h"
 #include "vekPlaceGame.h"
-#include "vekNodeKind.h"
-#include "vekScore.h"
-#include "vekPda.h"
 #include "vekScore.h"
 #include "vekSpotDiffGame.h"
 #include "vekTileGame.h"
 #include "vekTileRotGame.h"
+#include "vekTreeChanges.h"
+#include "vekUnpauseHotSpot.h"
 #include "vekWordSearchGame.h"
-#include "vekNodeKind.h"
-#include "vekScore.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"
 
@@ -44,6 +40,7 @@ constexpr int kSkipButton = 6;
 xuiNode* vekApplication::activityView(int id) const {
     switch (id) {
     case kActivityMainMenu: return mainMenu;
+    case kActivityMap: return map;
     case kActivityMissionSummary: return missionSummary;
     case kActivityEyeSpy: return eyeSpyArea;
     case kActivityPlaceGame: return placeGame;
@@ -115,34 +112,6 @@ void vekApplication::unloadGame(int id) {
     }
 }
 
-xuiNode* vekApplication::loadMiniGameContent(vekGameContent& content, const std::wstring& file, int contentKind) {
-    content.document = file.empty() ? nullptr : loadDocument(file);
-    xuiNode* loaded = content.document ? detachNode(content.document, contentKind) : nullptr;
-    if (loaded) {
-        auto* place = content.bound ? dynamic_cast<xuiContainer*>(content.bound->getParent()) : nullptr;
-        if (place) place->replaceChild(content.bound, loaded);
-        content.loaded = loaded;
-    }
-    rootDocument.invalidateAll();
-    return loaded;
-}
-
-void vekApplication::unloadMiniGame(vekGameContent& content, const std::function<void()>& release) {
-    if (release) release();
-    delete content.document;
-    content.document = nullptr;
-    if (!content.loaded) return;
-    if (auto* place = dynamic_cast<xuiContainer*>(content.loaded->getParent())) {
-        if (content.bound)
-            place->replaceChild(content.loaded, content.bound);
-        else
-            place->removeChild(content.loaded);
-    }
-    delete content.loaded;
-    content.loaded = nullptr;
-    rootDocument.invalidateAll();
-}
-
 namespace {
 
 // The loaded content node gives its place back to the bound one and goes.
@@ -157,6 +126,14 @@ void restoreBound(vekGameContent& content) {
 }
 
 }  // namespace
+
+void vekApplication::releaseGameContent(vekGameContent& content) {
+    delete content.document;
+    content.document = nullptr;
+    if (!content.loaded) return;
+    restoreBound(content);
+    rootDocument.invalidateAll();
+}
 
 void vekApplication::unloadEyeSpyScene() {
     if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound || !sceneDocument) return;
@@ -199,7 +176,25 @@ void vekApplication::enterMainMenu() {
 
 void vekApplication::leaveMainMenu() { mainMenu->stopSweep(); }
 
-void vekApplication::enterMissionSummary() {}
+// The profile never hangs in the summary view (it stays its save document's), so there is
+// nothing to take out of it.
+void vekApplication::enterMissionSummary() {
+    if (hintButton) hintButton->reset();
+    if (devicePanel) {
+        devicePanel->enableButton(kPdaHintButton, false);
+        for (int button : {kPdaPauseButton, kPdaMenuButton, kPdaSkipButton, kPdaShuffleButton, kPdaButton4})
+            devicePanel->enableButton(button, false);
+        devicePanel->enableButton(kPdaMapButton, false);
+        devicePanel->enableButton(kPdaButton2, false);
+        stopClock();
+        devicePanel->showLabel(kPdaItemsData, false);
+        devicePanel->showLabel(kPdaItemsLeftLabel, false);
+    }
+    if (map && missionSummary)
+        map->placeMiniIcons(static_cast<xuiContainer*>(findNodeByIdAndKind(L"miniicons", xuiKindContainer, missionSummary)));
+    pointPauseAt(missionSummary);
+}
+
 void vekApplication::skipPuzzle() {
     if (devicePanel) devicePanel->enableButton(kPdaSkipButton, false);
     if (scoreKeeper) scoreKeeper->applySkipPenalty();
@@ -244,6 +239,9 @@ void vekApplication::onGameScreenFadeDone(int id) {
 
 void vekApplication::pauseActivity(bool paused) {
     switch (activity) {
+    case kActivityMap:
+        if (map) map->setButtonsActive(!paused);
+        return;
     case kActivityEyeSpy:
         if (eyeSpyArea) eyeSpyArea->setFrozen(paused);
         return;

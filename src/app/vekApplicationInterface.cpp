@@ -1,10 +1,14 @@
 // Keeping the shared interface pieces in step with the game: the device panel, the main menu,
 // and the current activity's view while a dialog is up.
+#include <algorithm>
+
 #include "vekAllButton.h"
 #include "vekApplication.h"
 #include "vekClock.h"
 #include "vekHint.h"
+#include "vekLevel.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
@@ -149,8 +153,13 @@ void vekApplication::refreshObjectsDone() {
     devicePanel->enableButton(kPdaButton2, objectsDone);
 }
 
-// The map's count of what is left to find comes with the map; the counter never goes below 0.
-void vekApplication::refreshObjectsLeft() {}
+// The map counts what is left in each of the level's scenes; the counter never goes below 0.
+void vekApplication::refreshObjectsLeft() {
+    if (!currentLevel || !map || !currentProfile) return;
+    int left = map->refreshLevelCounts(currentLevel);
+    int untouched = currentLevel->objectsTarget - vekLevel::kObjectsPerScene * currentLevel->sceneCount();
+    currentProfile->objects = std::max(0, untouched + left);
+}
 
 void vekApplication::resetGameProgress() {
     if (devicePanel) {

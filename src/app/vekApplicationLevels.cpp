@@ -5,11 +5,16 @@
 #include "Exception.h"
 #include "os.h"
 #include "vekApplication.h"
+#include "vekClock.h"
+#include "vekCluesFoundContainer.h"
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyPlaylist.h"
 #include "vekEyeSpySet.h"
 #include "vekHiddenItem.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
+#include "vekLevels.h"
+#include "vekMap.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
@@ -17,6 +22,8 @@
 #include "vekSceneCheck.h"
 #include "vekSpecialItem2.h"
 #include "vekText.h"
+#include "vekWinContainer.h"
+#include "xuiFrame.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiLabel.h"
@@ -27,44 +34,379 @@ namespace vek {
 namespace {
 
 constexpr float kOpenTime = 0.2f;
+constexpr float kSceneEndWait = 0.8f;
+constexpr float kSummaryWait = 0.25f;
+constexpr const wchar_t* kFinalJigSawFile = L"jigsaw.fjs";
+constexpr const wchar_t* kFinalSilhouetteFile = L"finalsilhouettepuzzle.qdl";
 constexpr int kShownFlags = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
 
 bool inUnlimitedMode(const vekPlayerProfile* profile) { return profile && profile->unlimitedModeActive; }
 
 }  // namespace
 
-void vekApplication::decrementObjectsLeft() {}
-void vekApplication::onAllObjectsPicked() {}
-void vekApplication::onSceneFinished() {}
-void vekApplication::onMiniGameComplete() {}
-void vekApplication::onMatchThreeFinished() {}
-void vekApplication::rankAfterMatchThree() {}
-void vekApplication::announceSpecialItem2() {}
-void vekApplication::startBonusLevel(int) {}
-void vekApplication::selectBonusLevelScene() {}
-void vekApplication::showMapHowToPlay() {}
-void vekApplication::onGameCompleted() {}
-void vekApplication::startUnlimitedSeekAndFind() {}
-void vekApplication::continueLevel() {}
-void vekApplication::onMapFadedIn() {}
-void vekApplication::revealMapIcons() {}
-void vekApplication::startFinale(bool) {}
-void vekApplication::showBeginLevelDialog() {}
-void vekApplication::currentLevelName(std::wstring& out) { out.clear(); }
-void vekApplication::onMapScreenFadedIn() {}
-void vekApplication::onMapFadedOutForScene() {}
-void vekApplication::playTitleSound() {}
-void vekApplication::startAdventure() {}
-void vekApplication::bindMissionDialog(xuiNode*) {}
-int vekApplication::currentLevelStdObjects() const { return 0; }
-std::wstring vekApplication::currentLocationCaption() const { return {}; }
-void vekApplication::showFinishUnlimitedDialog() {}
+// ---- Starting and resuming the story ----
+
+void vekApplication::startAdventure() {
+    if (!currentProfile) {
+        newPlayerInSelection = newPlayerForOptions = false;
+        showNewPlayerDialog(false);
+        return;
+    }
+    vekPlayerProfile& p = *currentProfile;
+    if (p.isfirsttimerestartgame) {
+        if (p.isgamerestarted) {
+            showRestartGameDialog();
+            return;
+        }
+    } else if (p.isgamerestarted) {
+        resetGameProgress();
+        p.isgamerestarted = false;
+        p.score = 0;
+        p.levelscore = 0;
+    }
+    p.unlimitedModeActive = false;
+    loadLevels(true);
+    if (p.isfinaljigsaw || p.isfinalpuzzle) {
+        p.finalpuzzle = 0;
+        loadLevelFile(kLoadFinalJigSaw, kFinalJigSawFile);
+        setScreen(kScreenFinalJigSaw, true);
+        return;
+    }
+    if (currentLevel) continueLevel();
+}
+
+void vekApplication::continueLevel() {
+    if (!currentProfile || !currentProfile->isminigame) {
+        setScreen(kScreenMap, true);
+        return;
+    }
+    launchMiniGame();
+    vekClock* clock = devicePanel ? devicePanel->getClock() : nullptr;
+    if (clock && currentLevel) clock->setLimit(static_cast<float>(currentLevel->time));
+}
+
+void vekApplication::currentLevelName(std::wstring& out) {
+    if (currentLevel)
+        out = currentLevel->minigamescene;
+    else
+        out.clear();
+}
+
+int vekApplication::levelSetCount() const { return currentLevel ? currentLevel->sceneCount() : 0; }
+
+vekMissionLevels* vekApplication::loadLevelList(const std::wstring& file) {
+    levelsDocument = loadDocument(file);
+    auto* list = static_cast<vekMissionLevels*>(findNodeByKind(vekKindLevels, levelsDocument));
+    if (!list) {
+        reportContentProblem(L"The level list " + file + L" is missing or holds no levels; it is not played.");
+        releaseLevels();
+    }
+    return list;
+}
+
+void vekApplication::releaseLevels() {
+    levels = nullptr;
+    currentLevel = nullptr;
+    delete levelsDocument;
+    levelsDocument = nullptr;
+}
+
+// ---- The scene's end ----
+
+void vekApplication::decrementObjectsLeft() {
+    if (!currentProfile) return;
+    currentProfile->objects -= 1;
+    updateRank();
+}
+
+void vekApplication::onAllObjectsPicked() {
+    vekPlayerProfile* p = currentProfile;
+    if (!p || !eyeSpyArea || isDialogOpen(kDlgItemsPickedSolvePuzzle) || isDialogOpen(kDlgPerfectInvestigation)) return;
+    if (p->unlimitedModeActive && p->pickedobjectsunlimited == 0) p->isunlimitedsaffinish = true;
+    preFadeWait = kSceneEndWait;
+    auto endWith = [this](int dialogId) {
+        closePlayerNotices();
+        enableActivity(false);
+        openDialog(dialogId, 2, kOpenTime);
+    };
+    if (p->unlimitedModeActive) {
+        endWith(kDlgAllObjectsPickedUnlimited);
+        return;
+    }
+    int remaining = vekLevel::kObjectsPerScene * levelSetCount() - p->pickedobjectslevels -
+                    eyeSpyArea->countCompletedListedSets();
+    p->allLevelObjectsFound = remaining == 0;
+    bool listOpen = eyeSpyArea->countOpenListSlots() > 0;
+    if (p->objects == 0) {
+        if (remaining == 0)
+            endWith(kDlgPerfectInvestigation);
+        else if (!listOpen)
+            endWith(kDlgAllObjectsPicked);
+        else if (!objectsDone)
+            endWith(kDlgItemsPickedSolvePuzzle);
+        return;
+    }
+    if (eyeSpyArea->anyListedSetComplete()) return;
+    endWith(listOpen ? kDlgItemsPickedSolvePuzzle : kDlgAllObjectsPicked);
+}
+
+// The device panel's solve button has no use once the level's mini-game is on its way.
+void vekApplication::hideSolveButton() {
+    objectsDone = false;
+    if (!devicePanel) return;
+    devicePanel->showButton(kPdaButton2, false);
+    devicePanel->enableButton(kPdaButton2, false);
+}
+
+void vekApplication::onSceneFinished() {
+    if (!currentProfile) return;
+    vekPlayerProfile& p = *currentProfile;
+    p.isminigame = false;
+    if (!scoreKeeper) return;
+    bool unlimitedList = levels && levels->isA(vekKindLevels) && static_cast<vekLevels*>(levels)->mode == vekLevels::kUnlimited;
+    if (!unlimitedList) {
+        p.levelscore = scoreKeeper->getTotal();
+        hideSolveButton();
+        launchMiniGame();
+        return;
+    }
+    p.unlimitedScore[vekPlayerProfile::kSeekAndFind] = scoreKeeper->getTotal();
+    p.keepBestUnlimitedScore();
+    setScreen(kScreenMap, true);
+}
+
+// ---- A won mini-game: the next level, the clue and the summary ----
+
+void vekApplication::stopClock() {
+    vekClock* clock = devicePanel ? devicePanel->getClock() : nullptr;
+    if (clock && clock->hasFlags(xuiFlagUpdate | xuiFlagEvents)) clock->changeFlags(xuiFlagUpdate | xuiFlagEvents, false);
+}
+
+void vekApplication::onMiniGameComplete() {
+    if (!currentProfile || !currentLevel) return;
+    vekPlayerProfile& p = *currentProfile;
+    if (devicePanel) {
+        stopClock();
+        if (scoreKeeper) p.minigamescore = scoreKeeper->getTotal() - p.levelscore;
+    }
+    hideSolveButton();
+    p.pickedobjectslevels = 0;
+    p.isnewmissionlevel = true;
+    p.isminigame = false;
+    int clue = currentLevel->clue;
+    vekLevel* next = levels ? levels->nextLevel() : nullptr;
+    if (next) {
+        currentLevel = next;
+        p.level += 1;
+        forgetStoryScenes();
+        if (map) {
+            map->resetButtons();
+            map->showLevelButtons(p.unlimitedModeActive, next);
+        }
+    } else {
+        p.clearStdLists();
+        forgetStoryScenes();
+        p.isfinalpuzzle = true;
+    }
+    preFadeWait = 0.0f;
+    vekLeaveDialog* clueDialog = dialog(kDlgClueFound);
+    if (!clueDialog || !clueDialog->getContent()) return;
+    auto* clues = static_cast<vekCluesFoundContainer*>(findNodeByKind(vekKindCluesFoundContainer, clueDialog->getContent()));
+    if (clues) clues->prepareClue(clue);
+    enableActivity(false);
+    openDialog(kDlgClueFound, 1, 0.0f);
+    if (clues) clues->start();
+}
+
+void vekApplication::forgetStoryScenes() {
+    currentProfile->clearSceneSets(false);
+    currentProfile->clearKnownScenes(false);
+}
+
+void vekApplication::onMatchThreeFinished() {
+    if (!currentProfile || !currentProfile->unlimitedModeActive) {
+        onMiniGameComplete();
+        return;
+    }
+    finishBonusLevel();
+}
+
+void vekApplication::onClueFoundClosed() {
+    vekLeaveDialog* clueDialog = dialog(kDlgClueFound);
+    if (xuiNode* frame = clueDialog ? clueDialog->getFrame() : nullptr) frame->changeFlags(xuiFlagRender, true);
+    showLevelSummary();
+}
+
+void vekApplication::showLevelSummary() {
+    if (!dialog(kDlgLevelSummary) || !currentProfile || !devicePanel) return;
+    currentProfile->clues += 1;
+    computeLevelTimeBonus();
+    if (winContainer) winContainer->fillResults(options.relaxedMode);
+    recordHighScore();
+    enableActivity(false);
+    preFadeWait = kSummaryWait;
+    openDialog(kDlgLevelSummary, 8, kOpenTime, &vekApplication::revealLevelSummary);
+}
+
+void vekApplication::revealLevelSummary() {
+    if (winContainer && isDialogOpen(kDlgLevelSummary)) winContainer->startReveal(dialog(kDlgLevelSummary));
+}
+
+bool vekApplication::prepareNextLevel() {
+    if (!devicePanel || !currentLevel || !currentProfile) return false;
+    vekPlayerProfile& p = *currentProfile;
+    if (vekClock* clock = devicePanel->getClock()) {
+        clock->setLimit(static_cast<float>(currentLevel->time));
+        clock->setElapsed(0.0f);
+        clock->invalidate();
+    }
+    p.perfectsearch = 0;
+    savePlayer(true);
+    if (scoreKeeper) scoreKeeper->setTotal(0);
+    p.levelspecialitem1 = p.levelspecialitem2 = p.levelHiddenItemCount = 0;
+    if (devicePanel->getProfile()) devicePanel->refreshLabel(kPdaLevelLabel);
+    return true;
+}
+
+void vekApplication::startFinale(bool crossFade) {
+    if (!prepareNextLevel()) return;
+    if (!currentProfile->isfinalpuzzle) {
+        setScreen(kScreenMap, crossFade);
+        return;
+    }
+    recordHighScore();
+    currentProfile->finalpuzzle = 0;
+    loadLevelFile(kLoadFinalSilhouettePuzzle, kFinalSilhouetteFile);
+    setScreen(kScreenFinalSilhouette, true);
+}
+
+// ---- Losing on time ----
+
+void vekApplication::retryLevel() {
+    if (activity == kActivityMap) return;
+    if (currentProfile) {
+        vekPlayerProfile& p = *currentProfile;
+        if (devicePanel && scoreKeeper) scoreKeeper->setTotal(0);
+        p.perfectsearch = 0;
+        p.levelscore = 0;
+        p.rank = std::max(p.rank, p.rankForScore(p.score));
+        if (!p.unlimitedModeActive) forgetLevelProgress();
+    }
+    if (eyeSpyArea) {
+        eyeSpyArea->clearListSlots();
+        eyeSpyArea->clearPickedRecords(false);
+    }
+    skipSceneBookkeeping = true;
+    setScreen(kScreenMap, true);
+}
+
+// The level starts again: what its scenes gave is taken back, so the same items can be found
+// again.
+void vekApplication::forgetLevelProgress() {
+    vekPlayerProfile& p = *currentProfile;
+    if (currentLevel)
+        for (const std::wstring& scene : currentLevel->scenes)
+            for (int set = 0; set < vekPlayerProfile::kPickedSetCount; ++set) p.removePickedItem(set, scene);
+    p.specialitem1 = std::max(p.specialitem1 - p.levelspecialitem1, 0);
+    p.specialitem2 = std::max(p.specialitem2 - p.levelspecialitem2, 0);
+    p.hiddenitem = std::max(p.hiddenitem - p.levelHiddenItemCount, 0);
+    p.levelspecialitem1 = p.levelspecialitem2 = p.levelHiddenItemCount = 0;
+    hideSolveButton();
+    p.pickedobjectslevels = 0;
+    forgetStoryScenes();
+    p.isminigame = false;
+    if (map && currentLevel) {
+        map->resetButtons();
+        map->showLevelButtons(p.unlimitedModeActive, currentLevel);
+    }
+}
+
+// ---- The story's end ----
+
+void vekApplication::onGameCompleted() {
+    if (!currentProfile) return;
+    stopClock();
+    if (scoreKeeper) {
+        currentProfile->levelscore = scoreKeeper->getTotal();
+        currentProfile->score += currentProfile->levelscore;
+        recordHighScore();
+        scoreKeeper->setTotal(0);
+    }
+    resetStoryForNextGame();
+}
+
+void vekApplication::resetStoryForNextGame() {
+    vekPlayerProfile& p = *currentProfile;
+    p.isfirsttimerestartgame = p.gamesplayed == 0;
+    p.isgamerestarted = true;
+    p.isfinalpuzzle = p.isfinaljigsaw = false;
+    p.finalpuzzle = 0;
+    p.level = 1;
+    p.levelscore = 0;
+    p.score = 0;
+    p.isunlimitedsafunlocked = p.isunlimitedbonusunlocked = true;
+    p.mission = 1;
+    p.missions = p.missions == 1 ? 2 : 1;
+    p.levels = p.levels == 1 ? 2 : 1;
+    p.gamesplayed += 1;
+}
+
+void vekApplication::updateRankIfPlayer() {
+    if (currentProfile) updateRank();
+}
+
+// ---- The dialogs of the level's course ----
+
+void vekApplication::showActivityHelp() {
+    bool unlimited = currentProfile && currentProfile->unlimitedModeActive;
+    int page = -1;
+    switch (activity) {
+    case kActivityMap:
+    case kActivityEyeSpy: page = unlimited ? kDlgHelp13 : kDlgHelp1; break;
+    case kActivitySpotDiff:
+    case kActivityMatchThree:
+    case kActivityNoGame16: page = kDlgHelp9; break;
+    case kActivityTileGame: page = kDlgHelp12; break;
+    case kActivityTileRotGame: page = kDlgHelp7; break;
+    case kActivityPlaceGame:
+    case kActivityBlockPuzzle: page = kDlgHelp10; break;
+    case kActivityJigSaw: page = kDlgHelp5; break;
+    case kActivityWordSearch: page = kDlgHelp8; break;
+    case kActivityMatchTwo: page = kDlgHelp6; break;
+    case kActivityFinalJigSaw: page = kDlgHelp14; break;
+    case kActivityFinalSilhouette: page = kDlgHelp16; break;
+    // The final puzzle's page follows its part, which comes with the finale.
+    default: break;
+    }
+    if (page >= 0) openDialog(page, 2, 0.0f);
+}
+
+void vekApplication::showPerfectSearchBonus() {
+    vekLeaveDialog* notice = dialog(kDlgPerfectSearchBonus);
+    if (dialogState != 0 || isDialogOpen(kDlgRankUp) || !notice) return;
+    suspendFloatingPoints(true, false);
+    notice->showAsNotice();
+    vekClock* clock = devicePanel ? devicePanel->getClock() : nullptr;
+    if (clock) clock->changeFlags(xuiFlagUpdate | xuiFlagEvents, false);
+}
+
+void vekApplication::showRankUp() {
+    vekLeaveDialog* notice = dialog(kDlgRankUp);
+    if (!notice || !currentProfile || !devicePanel || dialogState != 0) return;
+    for (int other : {kDlgPerfectSearchBonus, kDlgAllHiddenItemsFound, kDlgFinalPuzzleTryAgain,
+                      kDlgFinalPuzzleOutOfTimeTryAgain, kDlgFinalPuzzleCorrect, kDlgFinalPuzzleCompleteStage1})
+        if (isDialogOpen(other)) return;
+    if (auto* label = static_cast<xuiLabel*>(findInDialog(kDlgRankUp, L"lblrank1", xuiKindLabel))) {
+        int total = (scoreKeeper ? scoreKeeper->getTotal() : 0) + currentProfile->score;
+        label->setCaption(formatNumber(total) + L" - " + currentProfile->rankName(currentProfile->rank));
+    }
+    notice->showAsNotice();
+}
+
+// The finale's dialogs come with the finale.
 void vekApplication::showEndMissionDialog() {}
 void vekApplication::playEndMissionAnimation() {}
 void vekApplication::completeFinalPuzzleStage1() {}
-void vekApplication::showPerfectSearchBonus() {}
-void vekApplication::showRankUp() {}
-void vekApplication::revealLevelSummary() {}
 
 // ---- The hidden-object scene in the level ----
 
@@ -75,6 +417,8 @@ void vekApplication::loadEyeSpySceneFile(const std::wstring& name, const std::ws
     if (!name.empty() && !xmlStringParser(&strings).loadSection(L"scene_" + name, L"scene_" + name + L".xml"))
         throw Exception(L"vekApplicationLevels.cpp", __LINE__, L"string parser error");
     sceneDocument = loadDocument(file, &strings);
+    // A scene that does not load leaves the empty scene in place; loadEyeSpyScene reports it.
+    if (!sceneDocument) return;
     auto takePlace = [this](vekGameContent& content, int kind) {
         content.loaded = sceneDocument ? detachNode(sceneDocument, kind) : nullptr;
         xuiNode* parent = content.loaded ? content.bound->getParent() : nullptr;
@@ -148,7 +492,8 @@ void vekApplication::onEyeSpySetPicked(vekEyeSpySet* set) {
         if (set && set->checkComplete()) {
             int mode = currentProfile->unlimitedmode;
             const std::wstring& scene = eyeSpyArea->getSceneName();
-            currentProfile->setSetsInLocation(mode, scene, currentProfile->setsInLocation(mode, scene) - 1);
+            // Quick finds may complete more sets than the location counts; it stops at none.
+            currentProfile->setSetsInLocation(mode, scene, std::max(currentProfile->setsInLocation(mode, scene) - 1, 0));
         }
         stopWhenListDone();
         return;
@@ -188,6 +533,7 @@ void vekApplication::creditSpecialItem(int pickedSet, bool announce) {
     bool lock = pickedSet == vekPlayerProfile::kSpecialItems1;
     int& count = lock ? p.specialitem1 : p.specialitem2;
     int maximum = p.itemMaximum[pickedSet];
+    countForLevel(lock ? p.levelspecialitem1 : p.levelspecialitem2);
     count = std::min(count + 1, maximum);
     if (!eyeSpyArea->getSceneName().empty()) p.addPickedItem(pickedSet, eyeSpyArea->getSceneName());
     if (announce) {
@@ -207,10 +553,17 @@ void vekApplication::creditSpecialItem(int pickedSet, bool announce) {
     updateRank();
 }
 
+// A level counts at most one collectible of a kind per scene.
+void vekApplication::countForLevel(int& levelCount) const {
+    if (currentLevel) levelCount = std::min(levelCount + 1, currentLevel->sceneCount());
+}
+
 void vekApplication::onHiddenItemFound(bool announce) {
     if (!devicePanel || !eyeSpyArea || !currentProfile) return;
     vekPlayerProfile& p = *currentProfile;
     int maximum = p.itemMaximum[vekPlayerProfile::kHiddenItems];
+    // Counted for the level too, so that losing the level takes it back like the others.
+    countForLevel(p.levelHiddenItemCount);
     p.hiddenitem = std::min(p.hiddenitem + 1, maximum);
     if (!eyeSpyArea->getSceneName().empty()) p.addPickedItem(vekPlayerProfile::kHiddenItems, eyeSpyArea->getSceneName());
     if (announce) {
@@ -242,6 +595,22 @@ void vekApplication::announceSpecialItem1() {
     if (currentProfile) announceSpecialItem(currentProfile->isfirsttimefoundspecialitem1, kDlgSpecialItem1Found);
 }
 
+// The base game knows no all-found notice: the last key unlocks the unlimited modes.
+void vekApplication::announceSpecialItem2() {
+    vekPlayerProfile* p = currentProfile;
+    if (!p || !dialog(kDlgUnlimitedModesUnlocked) || !dialog(kDlgSpecialItem2Found) || !dialog(kDlgAllSpecialItemsFound)) return;
+    if (p->unlimitedModeActive || activity != kActivityEyeSpy) return;
+    bool complete = allSpecialItemsFound() && !(p->isunlimitedsafunlocked && p->isunlimitedbonusunlocked);
+    if (!p->isfirsttimefoundspecialitem2 && !complete) return;
+    if (complete) p->isunlimitedsafunlocked = p->isunlimitedbonusunlocked = true;
+    p->isfirsttimefoundspecialitem2 = false;
+    closePlayerNotices();
+    enableActivity(false);
+    if (complete && devicePanel && scoreKeeper)
+        scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
+    openDialog(complete ? kDlgUnlimitedModesUnlocked : kDlgSpecialItem2Found, 1, kOpenTime);
+}
+
 void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
     vekPlayerProfile* p = currentProfile;
     if (!p || !dialog(kDlgUnlimitedModesUnlocked) || !dialog(foundDialog) || !dialog(kDlgAllSpecialItemsFound)) return;
@@ -264,11 +633,6 @@ void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
 }  // namespace vek
 
 namespace vek {
-
-// The map and the levels come with the level flow; until then a profile hangs nowhere.
-void vekApplication::attachProfileToMap() {}
-void vekApplication::detachProfileFromMap() {}
-int vekApplication::levelSetCount() const { return 0; }
 
 // The spot-the-difference round joins the profile with its game.
 void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile&, bool) {}

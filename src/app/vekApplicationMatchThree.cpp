@@ -40,12 +40,12 @@ void vekApplication::loadMatchThreeGame(const std::wstring& file) {
     if (!matchThreeGame) return;
     unloadMatchThreeGame();
     matchThreeLevelFile = file;
-    auto* board = static_cast<vekMatchThreeGameBoard*>(loadMiniGameContent(matchThreeContent, file, vekKindMatchThreeGameBoard));
+    auto* board = static_cast<vekMatchThreeGameBoard*>(loadGameContent(matchThreeContent, file, vekKindMatchThreeGameBoard));
     std::wstring problem = matchThreeGame->levelProblem(board);
     if (!problem.empty()) {
         report(file, problem + L"; the level is passed over");
         // The refused board leaves the view; the game then ends the level as a skip.
-        unloadMiniGame(matchThreeContent, nullptr);
+        releaseGameContent(matchThreeContent);
         board = nullptr;
     }
     matchThreeGame->setBoard(board);
@@ -53,10 +53,9 @@ void vekApplication::loadMatchThreeGame(const std::wstring& file) {
 
 void vekApplication::unloadMatchThreeGame() {
     if (!matchThreeGame) return;
-    unloadMiniGame(matchThreeContent, [this] {
-        if (vekMatchThreeGameBoard* board = matchThreeGame->getBoard()) board->clear();
-        matchThreeGame->reset();
-    });
+    if (vekMatchThreeGameBoard* board = matchThreeGame->getBoard()) board->clear();
+    matchThreeGame->reset();
+    releaseGameContent(matchThreeContent);
 }
 
 void vekApplication::enterMatchThreeGame() {

@@ -78,30 +78,11 @@ vekMatchTwoGameBoard* vekApplication::matchTwoBoard() const {
 
 void vekApplication::loadLevelContent(vekGameContent& content, const std::wstring& file,
                                       const std::function<xuiNode*(xuiDocument*)>& take) {
-    content.file = file;
-    content.document = loadDocument(file);
-    if (!content.document) {
-        vekLevelProblems unreadable;
-        unreadable.add(L"the file cannot be read as a level");
-        unreadable.report(file);
-    }
-    xuiNode* node = content.document ? take(content.document) : nullptr;
-    if (node) {
-        if (xuiContainer* parent = parentContainer(content.bound)) parent->replaceChild(content.bound, node);
-        content.loaded = node;
-    }
-    rootDocument.invalidateAll();
-}
-
-void vekApplication::releaseLevelContent(vekGameContent& content) {
-    delete content.document;
-    content.document = nullptr;
-    if (content.loaded) {
-        xuiContainer* parent = parentContainer(content.loaded);
-        if (parent && content.bound) parent->replaceChild(content.loaded, content.bound);
-        delete content.loaded;
-        content.loaded = nullptr;
-    }
+    loadGameContent(content, file, take);
+    if (content.document) return;
+    vekLevelProblems unreadable;
+    unreadable.add(L"the file cannot be read as a level");
+    unreadable.report(file);
 }
 
 void vekApplication::loadPlaceGame(const std::wstring& file) {
@@ -144,7 +125,7 @@ void vekApplication::loadMatchTwoGame(const std::wstring& file) {
 void vekApplication::unloadPlaceGame() {
     if (!placeGame) return;
     placeGame->clear();
-    releaseLevelContent(placeGameContent);
+    releaseGameContent(placeGameContent);
     placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.bound));
 }
 
@@ -160,14 +141,14 @@ void vekApplication::unloadJigSawGame() {
     if (!jigSawGame) return;
     if (jigSawScrollBox) jigSawScrollBox->clear();
     jigSawGame->releasePieces();
-    releaseLevelContent(jigSawContent);
+    releaseGameContent(jigSawContent);
     jigSawGame->setPuzzle(static_cast<vekJigSawGamePuzzle*>(jigSawContent.bound));
 }
 
 void vekApplication::unloadBlockPuzzleGame() {
     if (!blockPuzzleGame) return;
     blockPuzzleGame->setBoard(nullptr);
-    releaseLevelContent(blockPuzzleContent);
+    releaseGameContent(blockPuzzleContent);
 }
 
 // ---- Entering ----
@@ -245,14 +226,6 @@ void vekApplication::enterBlockPuzzleGame() {
         blockPuzzleGame->getProblems().report(blockPuzzleContent.file);
     });
 }
-
-// ---- Scores ----
-
-void vekApplication::rankAfterMatchTwo() {
-    if (currentProfile) updateRank();
-}
-
-void vekApplication::rankAfterJigSaw() { rankAfterMatchTwo(); }
 
 // ---- How to play ----
 

@@ -12,6 +12,7 @@
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekNodeKind.h"
 #include "vekPlayerFiles.h"
 #include "vekPlayerOnList.h"
@@ -211,7 +212,9 @@ void vekApplication::releasePlayer() {
     delete owner;
 }
 
-void vekApplication::releasePlayerViews() {}
+void vekApplication::releasePlayerViews() {
+    if (map) map->placeMiniIcons(nullptr);
+}
 
 void vekApplication::bindCurrentPlayer() {
     if (!currentProfile) return;

@@ -56,36 +56,6 @@ void vekApplication::bindPuzzleViews() {
 
 // ---- Levels ----
 
-// The level's content node takes the place of the empty one of the main document; the rest of
-// the level's document stays with the application until the game is unloaded.
-bool vekApplication::loadPuzzleLevel(vekGameContent& content, const std::wstring& file, int kind,
-                                     xmlStringTable* strings) {
-    content.document = loadDocument(file, strings);
-    if (!content.document) return false;
-    content.loaded = detachNode(content.document, kind);
-    xuiNode* holder = content.bound ? content.bound->getParent() : nullptr;
-    if (content.loaded && holder && holder->isA(xuiKindContainer))
-        static_cast<xuiContainer*>(holder)->replaceChild(content.bound, content.loaded);
-    rootDocument.invalidateAll();
-    return true;
-}
-
-void vekApplication::releasePuzzleLevel(vekGameContent& content) {
-    delete content.document;
-    content.document = nullptr;
-    if (!content.loaded) return;
-    xuiNode* holder = content.loaded->getParent();
-    if (holder && holder->isA(xuiKindContainer)) {
-        auto* container = static_cast<xuiContainer*>(holder);
-        if (content.bound)
-            container->replaceChild(content.loaded, content.bound);
-        else
-            container->removeChild(content.loaded);
-    }
-    delete content.loaded;
-    content.loaded = nullptr;
-}
-
 void vekApplication::reportLevelProblem(const std::wstring& file, const std::wstring& reason) {
     os::showMessageBox(L"Vellmarsh", L"The level \"" + file + L"\" cannot be played and counts as skipped: " + reason + L".");
 }
@@ -96,7 +66,8 @@ void vekApplication::loadWordSearchGame(const std::wstring& file) {
     xmlStringTable words;
     if (!xmlStringParser(&words).loadSection(kWordSearchSection, kStringsFile))
         throw Exception(L"vekApplicationPuzzles.cpp", __LINE__, L"string parser error");
-    bool loaded = loadPuzzleLevel(wordSearchContent, file, vekKindWordSearchGameTiles, &words);
+    loadGameContent(wordSearchContent, file, vekKindWordSearchGameTiles, &words);
+    bool loaded = wordSearchContent.document != nullptr;
     wordSearchGame->setGrid(static_cast<vekWordSearchGameTiles*>(wordSearchContent.loaded));
     std::wstring problem = loaded ? wordSearchGame->levelProblem() : L"it is missing or is no well-formed level";
     if (!problem.empty()) reportLevelProblem(file, problem);
@@ -105,7 +76,8 @@ void vekApplication::loadWordSearchGame(const std::wstring& file) {
 void vekApplication::loadTileRotGame(const std::wstring& file) {
     if (!tileRotGame) return;
     unloadTileRotGame();
-    bool loaded = loadPuzzleLevel(tileRotGameContent, file, vekKindTileRotGameObjects, &stringTable);
+    loadGameContent(tileRotGameContent, file, vekKindTileRotGameObjects, &stringTable);
+    bool loaded = tileRotGameContent.document != nullptr;
     tileRotGame->setGrid(static_cast<vekTileRotGameObjects*>(tileRotGameContent.loaded));
     std::wstring scene = currentLevelName();
     std::wstring problem = loaded ? tileRotGame->levelProblem(scene) : L"it is missing or is no well-formed level";
@@ -121,7 +93,8 @@ void vekApplication::loadTileRotGame(const std::wstring& file) {
 void vekApplication::loadTileGame(const std::wstring& file) {
     if (!tileGame) return;
     unloadTileGame();
-    bool loaded = loadPuzzleLevel(tileGameContent, file, vekKindTileGameObjects, &stringTable);
+    loadGameContent(tileGameContent, file, vekKindTileGameObjects, &stringTable);
+    bool loaded = tileGameContent.document != nullptr;
     tileGame->setGrid(static_cast<vekTileGameObjects*>(tileGameContent.loaded));
     std::wstring problem = loaded ? tileGame->levelProblem(currentLevelName()) : L"it is missing or is no well-formed level";
     if (!problem.empty()) reportLevelProblem(file, problem);
@@ -129,7 +102,8 @@ void vekApplication::loadTileGame(const std::wstring& file) {
 
 void vekApplication::loadSpotDiffGame(const std::wstring& file) {
     if (!spotDiffGame) return;
-    bool loaded = loadPuzzleLevel(spotDiffContent, file, vekKindSpotDiffObjects, &stringTable);
+    loadGameContent(spotDiffContent, file, vekKindSpotDiffObjects, &stringTable);
+    bool loaded = spotDiffContent.document != nullptr;
     spotDiffGame->setContent(static_cast<vekSpotDiffObjects*>(spotDiffContent.loaded));
     spotDiffGame->setSceneName(sceneName);
     if (!loaded)
@@ -142,21 +116,21 @@ void vekApplication::unloadWordSearchGame() {
     if (!wordSearchGame) return;
     wordSearchGame->clear();
     wordSearchGame->setGrid(nullptr);
-    releasePuzzleLevel(wordSearchContent);
+    releaseGameContent(wordSearchContent);
 }
 
 void vekApplication::unloadTileRotGame() {
     if (!tileRotGame) return;
     tileRotGame->clear();
     tileRotGame->setGrid(nullptr);
-    releasePuzzleLevel(tileRotGameContent);
+    releaseGameContent(tileRotGameContent);
 }
 
 void vekApplication::unloadTileGame() {
     if (!tileGame) return;
     tileGame->clear();
     tileGame->setGrid(nullptr);
-    releasePuzzleLevel(tileGameContent);
+    releaseGameContent(tileGameContent);
 }
 
 // The round is stored when the activity ends; what may still be pulsing or flying goes home
@@ -165,7 +139,7 @@ void vekApplication::unloadSpotDiffGame() {
     if (!spotDiffGame) return;
     spotDiffGame->clear();
     spotDiffGame->setContent(nullptr);
-    releasePuzzleLevel(spotDiffContent);
+    releaseGameContent(spotDiffContent);
 }
 
 // ---- Entering ----

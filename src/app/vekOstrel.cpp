@@ -1,10 +1,13 @@
 #include "vekOstrel.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpySet.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
+#include "vekMap.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr float kDialogSeconds = 0.2f;
 constexpr float kSceneEndWait = 0.8f;
 constexpr int kGemHintNotice = 5;
+constexpr const wchar_t* kFinalJigSawFile = L"jigsaw.fjs";
 
 }  // namespace
 
@@ -43,6 +47,10 @@ void vekOstrel::startEyeSpyScene() {
     bool same = currentLevelName() == area->getSceneName();
     area->beginScene(unlimited, same);
     preFadeWait = 0.0f;
+    if (unlimited && currentLevel) {
+        profile->objects = profile->setsInLocation(profile->unlimitedmode, area->getSceneName());
+        profile->locationCaption = currentLocationCaption();
+    }
     if (profile->sceneSetCount(area->getSceneName(), unlimited) == 0) {
         area->setEndPending(true);
         if (unlimited) area->clearListSlots();
@@ -128,13 +136,46 @@ void vekOstrel::onAllObjectsPicked() {
         endWith(kDlgAllObjectsPickedUnlimited);
         return;
     }
-    // Whether every object of the level is found comes with the level; without one it stays.
+    profile->allLevelObjectsFound = vekLevel::kObjectsPerScene * levelSetCount() == profile->pickedobjectslevels;
     if (profile->objects == 0) {
         endWith(profile->allLevelObjectsFound ? kDlgItemsPickedSolvePuzzle : kDlgAllObjectsPicked);
         return;
     }
     if (eyeSpyArea->countOpenListSlots() > 0) return;
     endWith(kDlgAllObjectsPicked);
+}
+
+// ---- After the level summary, and the story's end ----
+
+void vekOstrel::startFinale(bool crossFade) {
+    if (!prepareNextLevel()) return;
+    if (currentProfile->isfinalpuzzle) {
+        enterFinale(crossFade);
+        return;
+    }
+    if (scoreKeeper) {
+        scoreKeeper->setSearchLimit(currentLevel ? currentLevel->objectsTarget : vekLevel::kObjectsPerScene);
+        scoreKeeper->setSearchCounter(0);
+    }
+    setScreen(kScreenMap, crossFade);
+}
+
+void vekOstrel::enterFinale(bool crossFade) {
+    recordHighScore();
+    currentProfile->finalpuzzle = 0;
+    loadLevelFile(kLoadFinalJigSaw, kFinalJigSawFile);
+    setScreen(kScreenFinalJigSaw, crossFade);
+}
+
+void vekOstrel::onGameCompleted() {
+    if (!currentProfile) return;
+    if (devicePanel) stopClock();
+    if (scoreKeeper) {
+        currentProfile->levelscore = scoreKeeper->getTotal();
+        currentProfile->score += currentProfile->levelscore;
+        recordHighScore();
+    }
+    resetStoryForNextGame();
 }
 
 void vekOstrel::announceSpecialItem2() {

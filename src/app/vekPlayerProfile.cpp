@@ -6,6 +6,7 @@
 
 #include "Exception.h"
 #include "gfvfs.h"
+#include "vekLevel.h"
 #include "vekNodeKind.h"
 #include "vekSpotDiffGame.h"
 #include "vekSpotDiffObject.h"
@@ -204,6 +205,15 @@ void vekPlayerProfile::parseSetsInLocations(int index, const std::wstring& text)
         if (first == std::wstring::npos) continue;
         int count = static_cast<int>(std::wcstol(piece.c_str() + last + 1, nullptr, 10));
         locationSets[index][kLocationKeyPrefix + piece.substr(0, first)] = count;
+    }
+}
+
+void vekPlayerProfile::setSetsInLocationsFromLevels(xuiNode* levels, int which) {
+    if (!levels || !levels->isA(xuiKindContainer) || (which != 0 && which != 2)) return;
+    for (xuiNode* child : static_cast<xuiContainer*>(levels)->getChildren()) {
+        if (!child->isA(vekKindLevel)) continue;
+        auto* level = static_cast<vekLevel*>(child);
+        locationSets[which][kLocationKeyPrefix + level->location] = which == 0 ? level->sets : level->stdobjects;
     }
 }
 

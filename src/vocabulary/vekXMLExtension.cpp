@@ -34,8 +34,11 @@
 #include "vekJigSawGameScrollBox.h"
 #include "vekJigSawImageInfo.h"
 #include "vekLeaveDialog.h"
+#include "vekLevel.h"
+#include "vekLevels.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMap.h"
 #include "vekMatchThreeGame.h"
 #include "vekMatchThreeGameBoard.h"
 #include "vekMatchThreeGameItem.h"
@@ -45,8 +48,12 @@
 #include "vekMatchTwoGameBoard.h"
 #include "vekMatchTwoGameTile.h"
 #include "vekMiniGameDoors.h"
+#include "vekMission.h"
+#include "vekMissionDialog.h"
+#include "vekMissions.h"
 #include "vekNodeKind.h"
 #include "vekOstrelPlayerProfile.h"
+#include "vekOstrelSceneButton.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekPlaceGame.h"
@@ -144,9 +151,15 @@ constexpr Element kElements[] = {
     {L"lock", make<vekSpecialItem1>},
     {L"key", make<vekSpecialItem2>},
     {L"handcuffs", make<vekHiddenItem>},
+    {L"level", make<vekLevel>},
+    {L"levels", make<vekLevels>},
+    {L"mission", make<vekMission>},
+    {L"missions", make<vekMissions>},
     {L"listbox", make<vekListBox>},
     {L"leavedialog", make<vekLeaveDialog>},
     {L"mainmenu", make<vekMainMenu>},
+    {L"map", make<vekMap>},
+    {L"missiondialog", make<vekMissionDialog>},
     {L"pausebutton", make<vekPauseButton>},
     {L"pda", make<vekPda>},
     {L"playeronlist", make<vekPlayerOnList>},
@@ -155,6 +168,7 @@ constexpr Element kElements[] = {
     {L"radiobutton", make<vekRadioButton>},
     {L"score", make<vekScore>},
     {L"slider", make<vekSlider>},
+    {L"scenebutton", make<vekOstrelSceneButton>},
     {L"unpausehotspot", make<vekUnpauseHotSpot>},
     {L"wincontainer", make<vekWinContainer>},
     {L"cluesfoundcontainer", make<vekCluesFoundContainer>},
@@ -199,9 +213,15 @@ constexpr Reader kReaders[] = {
     {vekKindSpecialItem1, readSpecialItem, kSecondPass},
     {vekKindSpecialItem2, readSpecialItem, kSecondPass},
     {vekKindHiddenItem, readSpecialItem, kSecondPass},
+    {vekKindLevel, readLevel, kSecondPass},
+    {vekKindLevels, readLevels, kSecondPass},
+    {vekKindMission, nullptr, kSecondPass},
+    {vekKindMissions, readMissions, kSecondPass},
     {vekKindListBox, readListBox, kSecondPass},
     {vekKindLeaveDialog, readLeaveDialog, kSecondPass},
     {vekKindMainMenu, readMainMenu, kSecondPass},
+    {vekKindMap, readMap, kSecondPass},
+    {vekKindMissionDialog, readMissionDialog, kSecondPass},
     {vekKindPauseButton, readPauseButton, kSecondPass},
     {vekKindPda, readPda, kSecondPass},
     {vekKindPlayerProfile, readPlayerProfile, kSecondPass},
@@ -210,6 +230,7 @@ constexpr Reader kReaders[] = {
     {vekKindRadioButton, readRadioButton, kSecondPass},
     {vekKindScore, readScore, kSecondPass},
     {vekKindSlider, readSlider, kSecondPass},
+    {vekKindSceneButton, readSceneButton, kSecondPass},
     {vekKindUnpauseHotSpot, readUnpauseHotSpot, kSecondPass},
     {vekKindImage, readImage, kSecondPass},
     {vekKindHint, readHint, kSecondPass},

@@ -97,6 +97,14 @@ void readEditBox(const vekXMLReadContext& c);
 // Plain game containers: the pause overlays join the pause button read before them.
 void readContainer(const vekXMLReadContext& c);
 
+// The map, its scene buttons, the mission dialogs and the level lists.
+void readMap(const vekXMLReadContext& c);
+void readSceneButton(const vekXMLReadContext& c);
+void readMissions(const vekXMLReadContext& c);
+void readLevels(const vekXMLReadContext& c);
+void readLevel(const vekXMLReadContext& c);
+void readMissionDialog(const vekXMLReadContext& c);
+
 // Hidden-object scenes and their device panel.
 void readEyeSpyArea(const vekXMLReadContext& c);
 void readEyeSpyImage(const vekXMLReadContext& c);

@@ -1,0 +1,392 @@
+// The level flow on the real content, driven as a player drives it: Play, the mission's start,
+// the map, the scenes played by clicks, solving, a won mini-game, losing on time, resuming, the
+// story's end and the unlimited modes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "vekAllButton.h"
+#include "xuiNodeSearchTraversal.h"
+
+#include "levelFixture.h"
+#include "vekClock.h"
+#include "vekEyeSpyArea.h"
+#include "vekEyeSpyImage.h"
+#include "vekEyeSpyPlaylist.h"
+#include "vekEyeSpySet.h"
+#include "vekInteractiveEndItem.h"
+#include "vekInteractiveStartItem.h"
+#include "vekLeaveDialog.h"
+#include "vekLevel.h"
+#include "vekLevels.h"
+#include "vekMap.h"
+#include "vekMissionDialog.h"
+#include "vekNodeKind.h"
+#include "vekPda.h"
+#include "vekPickingTraversal.h"
+#include "vekPickingTraversal.h"
+#include "vekPlayerProfile.h"
+#include "vekSceneButton.h"
+#include "xuiButton.h"
+#include "xuiLabel.h"
+#include "xuiTexture.h"
+
+namespace vek {
+namespace {
+
+class LevelFlow : public test::levelFixture {
+protected:
+    vekPlayerProfile& player() { return *app.currentProfile; }
+    vekSceneButton* sceneButton(const wchar_t* name) { return app.map->findSceneButton(name); }
+
+    // A new player's Play up to the map's revealed buttons: the mission's panel and the map's
+    // how-to-play are clicked away.
+    void startStory() {
+        newPlayer(L"Ada");
+        ASSERT_NE(app.currentProfile, nullptr);
+        ASSERT_TRUE(app.isDialogOpen(kDlgStartMission));
+        auto* panel = static_cast<vekMissionDialog*>(app.findNodeByIdAndKind(L"startmissiondlg", vekKindMissionDialog, app.mainDocument));
+        ASSERT_NE(panel, nullptr);
+        click(middleOf(panel));
+        settle();
+        ASSERT_TRUE(app.isDialogOpen(kDlgHowToPlayGame));
+        clickButtonIn(kDlgHowToPlayGame, L"howToPlayMapOkBtn");
+        ASSERT_TRUE(mapReady());
+    }
+    // The map is revealed and its buttons take clicks.
+    bool mapReady() {
+        return runUntil([this] {
+            return app.activity == kActivityMap && !app.transitionRunning && app.map->getState() == vekMap::kIdle &&
+                   !app.map->pageButtons().empty() && app.map->pageButtons().front()->hasFlags(xuiFlagEvents);
+        });
+    }
+    void clickButtonIn(int dialogId, const std::wstring& command) {
+        vekLeaveDialog* d = app.dialog(dialogId);
+        ASSERT_NE(d, nullptr);
+        for (xuiNode* node : xuiNodeSearchTraversal::findAll(d->getContent(), vekKindAllButton)) {
+            auto* button = static_cast<xuiButton*>(node);
+            if (static_cast<vekAllButton*>(node)->getCommandId() != command) continue;
+            settle();
+            click(middleOf(button));
+            settle();
+            return;
+        }
+        FAIL() << "no button sends the command";
+    }
+    // A click on the place's button, and the scene played once its how-to-play is closed.
+    void openScene(const wchar_t* name) {
+        vekSceneButton* button = sceneButton(name);
+        ASSERT_NE(button, nullptr);
+        click(middleOf(button));
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityEyeSpy && !app.transitionRunning; }));
+        ASSERT_EQ(app.eyeSpyArea->getSceneName().find(name) != std::wstring::npos, true);
+        ASSERT_TRUE(runUntil([this] {
+            return app.eyeSpyArea->getState() == vekEyeSpyArea::kPlaying || app.isDialogOpen(kDlgHowToPlayISpy);
+        }));
+        if (app.isDialogOpen(kDlgHowToPlayISpy)) clickButtonIn(kDlgHowToPlayISpy, L"howToPlayISpyOkBtn");
+        ASSERT_TRUE(runUntil([this] { return app.eyeSpyArea->getState() == vekEyeSpyArea::kPlaying; }));
+    }
+    static xuiPoint solidPointOf(xuiImage* item) {
+        xuiRect r = item->absoluteBounds();
+        for (int d = 0; d < r.w / 2; ++d)
+            for (int dy : {0, d, -d})
+                for (int dx : {d, -d, 0})
+                    if (item->getTexture()->getPixelAlpha(r.w / 2 + dx, r.h / 2 + dy) > 0)
+                        return {r.x + r.w / 2 + dx, r.y + r.h / 2 + dy};
+        return {r.x, r.y};
+    }
+    // The notices a scene may open on the way, closed as the player closes them.
+    void dismissNotices() {
+        struct Notice {
+            int dialog;
+            const wchar_t* command;
+        };
+        for (Notice n : {Notice{kDlgFindHiddenSpecialItems, L"findHiddenSpecialItemsOkBtn"},
+                         Notice{kDlgSpecialItem1Found, L"foundSpecialItem1OkBtn"},
+                         Notice{kDlgSpecialItem2Found, L"foundSpecialItem2OkBtn"},
+                         Notice{kDlgHiddenItemFound, L"foundHiddentItemOkBtn"}, Notice{kDlgEyeSpyHint, L"eyeSpyHintOkBtn"}})
+            if (app.isDialogOpen(n.dialog)) clickButtonIn(n.dialog, n.command);
+    }
+    // An item carried to where it is used: picked up, then dropped on its target.
+    void useOnTarget(vekInteractiveStartItem* item) {
+        click(solidPointOf(item));
+        xuiPoint target = middleOf(item->getTarget());
+        send(xuiMouseMotion, target);
+        click(target);
+    }
+    // Clicks on the items of the listed entries, read from the loaded scene, until count
+    // entries are found or nothing listed is left.
+    int findListed(int count = 1000) {
+        int found = 0;
+        for (int round = 0; round < 30 && found < count; ++round) {
+            vekEyeSpySet* entry = nullptr;
+            for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots())
+                if (e && !e->checkComplete() && !entry) entry = e;
+            if (!entry) break;
+            dismissNotices();
+            for (vekEyeSpyImage* item : entry->getItems()) {
+                if (item->isPicked() || !item->hasFlags(xuiFlagRender)) continue;
+                if (item->isA(vekKindInteractiveStartItem))
+                    useOnTarget(static_cast<vekInteractiveStartItem*>(item));
+                else
+                    click(solidPointOf(item));
+            }
+            run(0.3f);
+            found += entry->checkComplete();
+        }
+        run(1.5f);
+        return found;
+    }
+    // A scene searched to its end, then back to the map through its dialog.
+    void searchSceneAndReturn(const wchar_t* name) {
+        openScene(name);
+        findListed();
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgAllObjectsPicked); }));
+        clickButtonIn(kDlgAllObjectsPicked, L"allObjectsPickedOkBtn");
+        ASSERT_TRUE(mapReady());
+    }
+    // The level's last scene: solving it launches the level's mini-game.
+    void solveLevelWith(const wchar_t* lastScene) {
+        openScene(lastScene);
+        findListed();
+        ASSERT_TRUE(runUntil([this] {
+            return app.isDialogOpen(kDlgItemsPickedSolvePuzzle) || app.isDialogOpen(kDlgPerfectInvestigation);
+        }));
+        if (app.isDialogOpen(kDlgPerfectInvestigation))
+            clickButtonIn(kDlgPerfectInvestigation, L"perfectInvestigationSolveBtn");
+        else
+            clickButtonIn(kDlgItemsPickedSolvePuzzle, L"itemsPickedSolvePuzzleBtn");
+    }
+    // The mini-game's win, as the game reports it, through the clue and the level summary.
+    void winMiniGameAndGoOn() {
+        app.onMiniGameComplete();
+        ASSERT_TRUE(app.isDialogOpen(kDlgClueFound));
+        app.onCommand(L"clueFoundBtnOk");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
+        app.onCommand(L"levelSummaryBtnOk");
+        settle();
+    }
+    std::vector<std::wstring> pageNames() {
+        std::vector<std::wstring> names;
+        for (vekSceneButton* b : app.map->pageButtons()) names.push_back(b->sceneName);
+        return names;
+    }
+};
+
+TEST_F(LevelFlow, PlayStartsTheMissionOnTheMapWithTheFirstLevelsPlaces) {
+    startStory();
+    EXPECT_EQ(app.currentLevel->scenes, (std::vector<std::wstring>{L"mill", L"harbour"}));
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"mill", L"harbour"}));
+    EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"10");
+    EXPECT_EQ(player().objects, 20);
+    EXPECT_FALSE(player().isfirsttimemap);
+    EXPECT_FALSE(sceneButton(L"marsh")->hasFlags(xuiFlagRender)) << "the next level's places wait";
+    vekClock* clock = app.devicePanel->getClock();
+    EXPECT_FLOAT_EQ(clock->getLimit(), 900.0f) << "the level's time";
+}
+
+TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
+    startStory();
+    searchSceneAndReturn(L"mill");
+    EXPECT_EQ(player().objects, 10);
+    EXPECT_EQ(player().pickedobjectslevels, 10);
+    EXPECT_EQ(sceneButton(L"mill")->getState(), xuiButtonDisabled) << "nothing left there";
+    EXPECT_EQ(sceneButton(L"harbour")->getState(), xuiButtonNormal);
+    solveLevelWith(L"harbour");
+    EXPECT_TRUE(player().isminigame);
+    EXPECT_EQ(app.requestedScreen, kScreenWordSearch) << "the level's word search is asked for";
+    EXPECT_EQ(app.activity, kActivityWordSearch);
+    EXPECT_GT(player().levelscore, 0);
+    winMiniGameAndGoOn();
+    EXPECT_EQ(player().level, 2);
+    EXPECT_FALSE(player().isminigame);
+    EXPECT_EQ(player().clues, 1);
+    EXPECT_GT(player().score, 0);
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgBeginLevel); })) << "a new level says so on the map";
+    EXPECT_EQ(app.findInDialog(kDlgBeginLevel, L"beginlevellabel", xuiKindLabel)->hasFlags(xuiFlagRender), false)
+        << "the second level is the list's last";
+    clickButtonIn(kDlgBeginLevel, L"beginLevelOkBtn");
+    ASSERT_TRUE(mapReady());
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"marsh", L"chapel", L"lighthouse"}));
+    EXPECT_EQ(player().objects, 30);
+    searchSceneAndReturn(L"marsh");
+    EXPECT_EQ(player().objects, 20) << "the scene of carried items is played through too";
+}
+
+TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNext) {
+    startStory();
+    app.currentProfile->isfirsttimemap = false;
+    app.onMiniGameComplete();
+    app.onCommand(L"clueFoundBtnOk");
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
+    app.onCommand(L"levelSummaryBtnOk");
+    settle();
+    ASSERT_EQ(player().level, 2);
+    app.onMiniGameComplete();
+    EXPECT_TRUE(player().isfinalpuzzle);
+    app.onCommand(L"clueFoundBtnOk");
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
+    app.onCommand(L"levelSummaryBtnOk");
+    EXPECT_EQ(app.requestedScreen, kScreenFinalJigSaw);
+    int played = player().gamesplayed;
+    app.onGameCompleted();
+    EXPECT_EQ(player().levels, 2) << "the next game plays the other story";
+    EXPECT_EQ(player().level, 1);
+    EXPECT_EQ(player().gamesplayed, played + 1);
+    EXPECT_TRUE(player().isunlimitedsafunlocked);
+    EXPECT_FALSE(player().isfinalpuzzle);
+    app.onGameCompleted();
+    EXPECT_EQ(player().levels, 1);
+}
+
+TEST_F(LevelFlow, RunningOutOfTimeLosesTheLevelAndItStartsAgain) {
+    startStory();
+    openScene(L"mill");
+    findListed(3);
+    int locks = player().specialitem1;
+    player().addPickedItem(vekPlayerProfile::kSpecialItems1, L"mill");
+    player().specialitem1 = locks + 1;
+    player().levelspecialitem1 = 1;
+    vekClock* clock = app.devicePanel->getClock();
+    clock->setElapsed(clock->getLimit() - 0.2f);
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgGameLost); }, 5.0f));
+    clickButtonIn(kDlgGameLost, L"gameLostOkBtn");
+    ASSERT_TRUE(mapReady());
+    EXPECT_EQ(player().pickedobjectslevels, 0);
+    EXPECT_EQ(player().specialitem1, locks) << "the level's collectibles are given back";
+    EXPECT_FALSE(player().hasPickedItem(vekPlayerProfile::kSpecialItems1, L"mill"));
+    EXPECT_EQ(player().objects, 20);
+    EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"10") << "the scene starts again whole";
+    EXPECT_LT(clock->getElapsed(), 0.5f) << "the clock starts the level again";
+}
+
+TEST_F(LevelFlow, QuittingInASceneAndPlayingAgainResumesItsListAndFinds) {
+    startStory();
+    openScene(L"mill");
+    findListed(3);
+    auto listed = [this] {
+        std::vector<std::wstring> ids;
+        for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) ids.push_back(e ? e->getId() : L"");
+        return ids;
+    };
+    std::vector<std::wstring> before = listed();
+    std::vector<std::wstring> picks = app.eyeSpyArea->pickedRecords(false);
+    ASSERT_EQ(picks.size(), 3u);
+    restartProgram();
+    ASSERT_NE(app.currentProfile, nullptr) << "the player is loaded at start";
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"mill", L"harbour"}));
+    EXPECT_EQ(sceneButton(L"mill")->getCountLabel(0)->getCaption(), L"7");
+    openScene(L"mill");
+    EXPECT_EQ(listed(), before) << "the same list in the same order";
+    EXPECT_EQ(app.eyeSpyArea->pickedRecords(false), picks) << "and the items already found";
+    int taken = 0;
+    for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) taken += e && e->checkComplete();
+    EXPECT_EQ(taken, 3);
+}
+
+TEST_F(LevelFlow, ASavedLevelOutsideTheListStartsTheMissionAgain) {
+    startStory();
+    player().level = 7;
+    player().isminigame = true;
+    app.setScreen(kScreenMainMenu, false);
+    settle();
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    EXPECT_EQ(player().level, 1);
+    EXPECT_FALSE(player().isminigame);
+    EXPECT_EQ(app.currentLevel, app.levels->levelAt(0));
+}
+
+TEST_F(LevelFlow, APlaceWhoseSceneCannotBeReadKeepsThePlayerOnTheMap) {
+    startStory();
+    app.playLocation(L"nowhere");
+    settle();
+    run(1.0f);
+    EXPECT_EQ(app.activity, kActivityMap);
+    EXPECT_EQ(app.sceneDocument, nullptr);
+    EXPECT_TRUE(sceneButton(L"mill")->hasFlags(xuiFlagRender)) << "the buttons stay where they are";
+    openScene(L"mill");
+}
+
+TEST_F(LevelFlow, ResumingWithTheMiniGameUnderWayGoesStraightBackToIt) {
+    startStory();
+    app.setScreen(kScreenMainMenu, false);
+    settle();
+    player().isminigame = true;
+    player().leveltime = 120.0f;
+    app.onCommand(L"adventureBtn");
+    EXPECT_EQ(app.requestedScreen, kScreenWordSearch);
+    EXPECT_FLOAT_EQ(app.devicePanel->getClock()->getLimit(), 900.0f);
+    EXPECT_FLOAT_EQ(app.devicePanel->getClock()->getElapsed(), 120.0f);
+}
+
+// ---- The unlimited modes ----
+
+TEST_F(LevelFlow, OneRoundOfSeekAndFindOverTwoPagesOfPlaces) {
+    startStory();
+    app.setScreen(kScreenMainMenu, false);
+    settle();
+    player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
+    app.onCommand(L"unlimitedBtn");
+    ASSERT_TRUE(mapReady());
+    EXPECT_TRUE(player().unlimitedModeActive);
+    EXPECT_EQ(app.map->getPageSizes(), (std::vector<int>{5, 5}));
+    EXPECT_EQ(player().pickedobjectsunlimited, 120);
+    xuiButton* right = app.map->getArrow(true);
+    ASSERT_TRUE(runUntil([right] { return right->hasFlags(xuiFlagEvents); }));
+    click(middleOf(right));
+    EXPECT_EQ(app.map->getPage(), 1);
+    std::vector<std::wstring> second = pageNames();
+    ASSERT_EQ(second.size(), 5u);
+    std::wstring place = second.front();
+    ASSERT_TRUE(mapReady());
+    openScene(place.c_str());
+    EXPECT_EQ(app.eyeSpyArea->getSceneName(), L"unlimited_" + place);
+    EXPECT_EQ(player().objects, 12);
+    findListed();
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgAllObjectsPickedUnlimited); }));
+    clickButtonIn(kDlgAllObjectsPickedUnlimited, L"allObjectsPickedUnlimitedOkBtn");
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMap && !app.transitionRunning; }));
+    EXPECT_EQ(player().setsInLocation(0, L"unlimited_" + place), 0);
+    EXPECT_EQ(player().pickedobjectsunlimited, 108);
+    EXPECT_EQ(sceneButton(place.c_str())->getState(), xuiButtonDisabled) << "the searched place is shut";
+    EXPECT_GT(player().bestUnlimitedScore[0], 0);
+}
+
+TEST_F(LevelFlow, TheBonusGamePlaysItsLevelsInShuffledPlaces) {
+    startStory();
+    app.setScreen(kScreenMainMenu, false);
+    settle();
+    player().isunlimitedbonusunlocked = player().isunlimitedsafunlocked = true;
+    app.onCommand(L"unlimitedBonusBtn");
+    EXPECT_EQ(app.requestedScreen, kScreenMatchThree);
+    EXPECT_EQ(player().unlimitedmode, vekPlayerProfile::kBonusGame);
+    ASSERT_NE(app.levels, nullptr);
+    std::wstring first;
+    ASSERT_TRUE(app.levels->levelNameInOrder(0, first));
+    EXPECT_EQ(app.sceneName, first);
+    app.onMatchThreeFinished();
+    ASSERT_TRUE(app.isDialogOpen(kDlgNextBonusGameLevel) || app.dialogState != 0);
+    auto* label = static_cast<xuiLabel*>(app.findInDialog(kDlgNextBonusGameLevel, L"bonusgamelevellabel", xuiKindLabel));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getCaption(), L"Level 1 of 6 done");
+    settle();
+    app.onCommand(L"nextBonusGameYesBtn");
+    EXPECT_EQ(player().bonusgamelevel, 2);
+    std::wstring secondPlace;
+    app.levels->levelNameInOrder(1, secondPlace);
+    EXPECT_EQ(app.sceneName, secondPlace);
+    player().bonusgamelevel = player().maxbonusgamelevel;
+    app.startNextBonusLevel();
+    EXPECT_EQ(player().bonusgamelevel, player().maxbonusgamelevel) << "the last level stays the last";
+    settle();
+    app.onMatchThreeFinished();
+    settle();
+    EXPECT_TRUE(app.isDialogOpen(kDlgFinishBonusGame));
+    EXPECT_TRUE(player().isunlimitedbonusrestarted);
+}
+
+}  // namespace
+}  // namespace vek
