@@ -217,7 +217,7 @@ void vekApplication::loadScoringTable() {
     if (problems.empty()) return;
     std::wstring text = std::wstring(kScoringFile) + L":";
     for (const std::wstring& problem : problems) text += L"\n" + problem;
-    os::showMessageBox(L"Vellmarsh", text);
+    reportContentProblem(text);
 }
 
 void vekApplication::bindMiniGameFrame() {

@@ -34,7 +34,16 @@ constexpr std::array<vekApplication::vekMiniGameLaunch, 9> kLaunches{{
 
 }  // namespace
 
-void vekApplication::reportContentProblem(const std::wstring& text) { os::showMessageBox(L"Vellmarsh", text); }
+// Content problems go to the error stream, a line each: a box would stop the game, which goes on.
+void vekApplication::reportContentProblem(const std::wstring& text) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) end = text.size();
+        os::writeDiagnostic(L"Vellmarsh: " + text.substr(start, end - start));
+        start = end + 1;
+    }
+}
 
 const vekApplication::vekMiniGameLaunch* vekApplication::miniGameLaunchFor(const std::wstring& file) {
     std::wstring extension = tamPath::getExtension(file);

@@ -461,7 +461,7 @@ void vekApplication::loadEyeSpySceneFile(const std::wstring& name, const std::ws
     if (!problems.empty()) {
         std::wstring text;
         for (const std::wstring& problem : problems) text += (text.empty() ? L"" : L"\n") + problem;
-        os::showMessageBox(L"Vellmarsh", text);
+        reportContentProblem(text);
     }
     eyeSpyArea->indexObjectIds();
     eyeSpyArea->setSceneName(name, unlimited);

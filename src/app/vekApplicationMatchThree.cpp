@@ -18,9 +18,8 @@ namespace {
 constexpr const wchar_t* kTuningFile = L"match3.txt";
 constexpr int kShuffleButton = 3;
 
-// Content problems go to the error stream: a box would stop the game, which goes on.
 void report(const std::wstring& source, const std::wstring& problem) {
-    std::fprintf(stderr, "Vellmarsh: %s: %s\n", os::toUtf8(source).c_str(), os::toUtf8(problem).c_str());
+    vekApplication::reportContentProblem(source + L": " + problem);
 }
 
 }  // namespace

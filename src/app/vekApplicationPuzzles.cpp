@@ -57,7 +57,7 @@ void vekApplication::bindPuzzleViews() {
 // ---- Levels ----
 
 void vekApplication::reportLevelProblem(const std::wstring& file, const std::wstring& reason) {
-    os::showMessageBox(L"Vellmarsh", L"The level \"" + file + L"\" cannot be played and counts as skipped: " + reason + L".");
+    reportContentProblem(L"The level \"" + file + L"\" cannot be played and counts as skipped: " + reason + L".");
 }
 
 void vekApplication::loadWordSearchGame(const std::wstring& file) {
@@ -87,7 +87,7 @@ void vekApplication::loadTileRotGame(const std::wstring& file) {
     }
     // A level whose pieces are not square plays as it is; its maker hears of it.
     std::wstring note = tileRotGame->pieceShapeNote(scene);
-    if (!note.empty()) std::fprintf(stderr, "Vellmarsh: %s: %s\n", os::toUtf8(file).c_str(), os::toUtf8(note).c_str());
+    if (!note.empty()) reportContentProblem(file + L": " + note);
 }
 
 void vekApplication::loadTileGame(const std::wstring& file) {

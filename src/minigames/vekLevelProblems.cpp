@@ -1,7 +1,5 @@
 #include "vekLevelProblems.h"
 
-#include <cstdio>
-
 #include "os.h"
 
 namespace vek {
@@ -13,10 +11,7 @@ bool vekLevelProblems::mentions(const std::wstring& part) const {
 }
 
 void vekLevelProblems::report(const std::wstring& file) {
-    for (const std::wstring& reason : reasons) {
-        std::string line = os::toUtf8(L"Vellmarsh: level \"" + file + L"\": " + reason);
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    for (const std::wstring& reason : reasons) os::writeDiagnostic(L"Vellmarsh: level \"" + file + L"\": " + reason);
     reasons.clear();
 }
 

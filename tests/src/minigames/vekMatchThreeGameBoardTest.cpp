@@ -247,7 +247,9 @@ TEST_F(Board, FreshBoardsFillAndRefillWithFewTypes) {
             seedRandom(seed);
             game->setup(L"test", false, false);
             for (const std::string& row : keysOf()) EXPECT_EQ(row.find(' '), std::string::npos);
-            if (types == 5) EXPECT_TRUE(noRuns());
+            if (types == 5) {
+                EXPECT_TRUE(noRuns());
+            }
             ASSERT_TRUE(settle());
             board->resolveMatches();  // a run left by too few types clears and refills
             ASSERT_TRUE(settle(kFrame, 20000));

@@ -121,7 +121,9 @@ TEST_F(Game, InputSelectsAndSwaps) {
         EXPECT_EQ(game->getState(), c.state);
         auto where = [](vekMatchThreeGameTile* t) { return t ? C{{t->getCol(), t->getRow()}} : C{}; };
         EXPECT_EQ(where(game->getSelected()), c.selected);
-        if (c.partner) EXPECT_EQ(where(game->getPartner()), c.partner);
+        if (c.partner) {
+            EXPECT_EQ(where(game->getPartner()), c.partner);
+        }
     }
 }
 
