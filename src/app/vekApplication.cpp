@@ -216,6 +216,13 @@ void vekApplication::showNode(xuiNode* node, bool show) {
     repaint(node);
 }
 
+void vekApplication::showDrawn(xuiNode* node, bool show) {
+    if (!node) return;
+    repaint(node);
+    node->changeFlags(xuiFlagUpdate | xuiFlagRender, show);
+    repaint(node);
+}
+
 void vekApplication::enableNode(xuiNode* node, bool enable) {
     if (node) node->changeFlags(kActiveFlags, enable);
 }

@@ -171,6 +171,8 @@ public:
     static void showNode(xuiNode* node, bool show);
     // Clears or sets update and events only: a disabled view stays drawn, frozen.
     static void enableNode(xuiNode* node, bool enable);
+    // Shows or hides a node that takes no input (update and render) and repaints it.
+    static void showDrawn(xuiNode* node, bool show);
     static void repaint(xuiNode* node);
 
     // ---- Frame, input and window (vekApplicationFrame.cpp) ----

@@ -22,13 +22,6 @@ int groupOfState(int state) {
 
 }  // namespace
 
-void vekDaskellSceneButton::showDrawn(xuiNode* node, bool show) {
-    if (!node) return;
-    vekApplication::repaint(node);
-    node->changeFlags(xuiFlagUpdate | xuiFlagRender, show);
-    vekApplication::repaint(node);
-}
-
 void vekDaskellSceneButton::update(float dt) {
     stepFade(dt);
     followMouse();
@@ -65,20 +58,20 @@ void vekDaskellSceneButton::showState() {
     if (state == shownState) return;
     switch (state) {
     case xuiButtonNormal:
-        showDrawn(images[kNormal], true);
-        showDrawn(images[kRollover], false);
-        showDrawn(images[kPressed], false);
+        vekApplication::showDrawn(images[kNormal], true);
+        vekApplication::showDrawn(images[kRollover], false);
+        vekApplication::showDrawn(images[kPressed], false);
         break;
     case xuiButtonHover:
-        showDrawn(images[kRollover], true);
-        showDrawn(images[kNormal], false);
-        showDrawn(images[kPressed], false);
+        vekApplication::showDrawn(images[kRollover], true);
+        vekApplication::showDrawn(images[kNormal], false);
+        vekApplication::showDrawn(images[kPressed], false);
         break;
     case xuiButtonPushed:
     case xuiButtonHoverAlternate:
-        showDrawn(images[kPressed], true);
-        showDrawn(images[kNormal], false);
-        showDrawn(images[kRollover], false);
+        vekApplication::showDrawn(images[kPressed], true);
+        vekApplication::showDrawn(images[kNormal], false);
+        vekApplication::showDrawn(images[kRollover], false);
         break;
     default:
         break;
@@ -90,8 +83,8 @@ void vekDaskellSceneButton::showState() {
 void vekDaskellSceneButton::showLabelsOfState() {
     int shown = groupOfState(state);
     for (int group = 0; group < kLabelGroups; ++group) {
-        showDrawn(countLabels[group], group == shown);
-        showDrawn(captionLabels[group], group == shown);
+        vekApplication::showDrawn(countLabels[group], group == shown);
+        vekApplication::showDrawn(captionLabels[group], group == shown);
     }
 }
 
@@ -110,16 +103,16 @@ void vekDaskellSceneButton::render(xuiRenderContext* ctx) {
 void vekDaskellSceneButton::showParts(bool) {
     shownState = kNoStateShown;
     for (int group = 0; group < kLabelGroups; ++group) {
-        showDrawn(countLabels[group], group == 0);
-        showDrawn(captionLabels[group], group == 0);
+        vekApplication::showDrawn(countLabels[group], group == 0);
+        vekApplication::showDrawn(captionLabels[group], group == 0);
     }
 }
 
 void vekDaskellSceneButton::showLabels(bool show, bool) {
-    showDrawn(images[kNormal], show);
-    showDrawn(images[kRollover], false);
-    showDrawn(images[kPressed], false);
-    showDrawn(images[kLock], show && state == xuiButtonDisabled);
+    vekApplication::showDrawn(images[kNormal], show);
+    vekApplication::showDrawn(images[kRollover], false);
+    vekApplication::showDrawn(images[kPressed], false);
+    vekApplication::showDrawn(images[kLock], show && state == xuiButtonDisabled);
     showLabelsOfState();
     if (show) labelsLaidOut = 0;
 }

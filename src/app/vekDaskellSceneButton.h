@@ -30,7 +30,6 @@ protected:
     void showState();
     // The labels of the look of the current state are drawn, the others not.
     void showLabelsOfState();
-    static void showDrawn(xuiNode* node, bool show);
     static bool validPicture(int index) { return index >= 0 && index < kPictureCount; }
 
     std::array<xuiImage*, kPictureCount> images{};

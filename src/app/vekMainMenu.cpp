@@ -16,13 +16,6 @@ constexpr size_t kWelcomeMaxChars = 256;
 constexpr float kFadeInEnd = 304.0f, kFadeInLength = 51.0f;
 constexpr float kFadeOutStart = 465.0f, kSweepEnd = 511.0f, kFadeOutLength = 46.0f;
 
-void showDrawn(xuiNode* node, bool show) {
-    if (!node) return;
-    vekApplication::repaint(node);
-    node->changeFlags(xuiFlagUpdate | xuiFlagRender, show);
-    vekApplication::repaint(node);
-}
-
 }  // namespace
 
 vekMainMenu::vekMainMenu() : xuiContainer(vekKindMainMenu) {}
@@ -53,7 +46,7 @@ void vekMainMenu::setWelcomeText(const std::wstring& name) {
     std::wstring text = substituteText(welcomeFormat, name);
     if (text.size() > kWelcomeMaxChars) text.resize(kWelcomeMaxChars);
     nameLabel->setCaption(text);
-    showDrawn(nameLabel, true);
+    vekApplication::showDrawn(nameLabel, true);
 }
 
 void vekMainMenu::showFader(int slot, bool show) {
@@ -64,24 +57,24 @@ void vekMainMenu::showFader(int slot, bool show) {
 }
 
 void vekMainMenu::showGenderPicture(int gender) {
-    for (int i = kGeneric; i <= kFemale; ++i) showDrawn(pictures[i], i == gender);
+    for (int i = kGeneric; i <= kFemale; ++i) vekApplication::showDrawn(pictures[i], i == gender);
 }
 
 void vekMainMenu::resetSweep() {
     waitPeriod = kFirstSweepDelay;
     sweepState = kSweepWaiting;
     sweepTimer = 0.0f;
-    showDrawn(sweepPicture, false);
+    vekApplication::showDrawn(sweepPicture, false);
 }
 
-void vekMainMenu::stopSweep() { showDrawn(sweepPicture, false); }
+void vekMainMenu::stopSweep() { vekApplication::showDrawn(sweepPicture, false); }
 
 void vekMainMenu::update(float dt) {
     xuiContainer::update(dt);
     switch (sweepState) {
     case kSweepInitial:
         if (sweepPicture && sweepPicture->getPlayType() == 0) {
-            showDrawn(sweepPicture, false);
+            vekApplication::showDrawn(sweepPicture, false);
             waitPeriod = kSweepPeriod;
             sweepState = kSweepWaiting;
             sweepTimer = 0.0f;
@@ -113,7 +106,7 @@ void vekMainMenu::stepSweep() {
         sweepTimer = 0.0f;
     }
     if (!sweepPicture) return;
-    showDrawn(sweepPicture, true);
+    vekApplication::showDrawn(sweepPicture, true);
     sweepPicture->setAlpha(alpha);
     xuiRect at = sweepPicture->bounds();
     sweepPicture->setPosition(static_cast<int>(sweepX), at.y);

@@ -29,13 +29,6 @@ constexpr float kDeadlineSeconds = 1800.0f;
 constexpr float kMapFadeWait = 0.9f;
 constexpr float kRevealSeconds = 0.5f;
 
-void showDrawn(xuiNode* node, bool show) {
-    if (!node) return;
-    vekApplication::repaint(node);
-    node->changeFlags(xuiFlagUpdate | xuiFlagRender, show);
-    vekApplication::repaint(node);
-}
-
 }  // namespace
 
 vekLevel* vekOstrel::levelByName(const std::wstring& name) { return levels ? levels->levelByName(name) : nullptr; }
@@ -154,8 +147,8 @@ void vekOstrel::enterMap() {
     }
     int background = unlimited || !currentLevel ? 1 : currentLevel->mapbg;
     map->showBackground(background, activity != kActivityEyeSpy);
-    showDrawn(findNodeByIdAndKind(L"map_unlimitedtext", xuiKindLabel, map), unlimited && mode == vekPlayerProfile::kSeekAndFind);
-    showDrawn(findNodeByIdAndKind(L"map_text", xuiKindLabel, map), !unlimited);
+    vekApplication::showDrawn(findNodeByIdAndKind(L"map_unlimitedtext", xuiKindLabel, map), unlimited && mode == vekPlayerProfile::kSeekAndFind);
+    vekApplication::showDrawn(findNodeByIdAndKind(L"map_text", xuiKindLabel, map), !unlimited);
     showMapDevicePanel(unlimited);
     if (pauseButton) pauseButton->setUnderlay(map);
     if (unpauseHotSpot) unpauseHotSpot->setUnderlay(map);

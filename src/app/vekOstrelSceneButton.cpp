@@ -25,13 +25,13 @@ void vekOstrelSceneButton::render(xuiRenderContext* ctx) { xuiButton::render(ctx
 
 void vekOstrelSceneButton::showParts(bool show) {
     shownState = kNoStateShown;
-    showDrawn(countLabels[0], show);
-    showDrawn(images[kNormal], show);
-    for (int group : {1, 2}) showDrawn(countLabels[group], false);
-    for (xuiLabel* caption : captionLabels) showDrawn(caption, false);
-    showDrawn(images[kRollover], false);
-    showDrawn(images[kPressed], false);
-    showDrawn(images[kLock], show && state == xuiButtonDisabled);
+    vekApplication::showDrawn(countLabels[0], show);
+    vekApplication::showDrawn(images[kNormal], show);
+    for (int group : {1, 2}) vekApplication::showDrawn(countLabels[group], false);
+    for (xuiLabel* caption : captionLabels) vekApplication::showDrawn(caption, false);
+    vekApplication::showDrawn(images[kRollover], false);
+    vekApplication::showDrawn(images[kPressed], false);
+    vekApplication::showDrawn(images[kLock], show && state == xuiButtonDisabled);
 }
 
 void vekOstrelSceneButton::showLabels(bool show, bool fade) {
