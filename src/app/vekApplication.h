@@ -233,11 +233,14 @@ public:
     bool isFinalPuzzleDialogOpen(int n) const;
     // The no-more-moves notice of match three; the view waits only when the dialog exists.
     void showNoMoreMovesDialog();
-    // The how-to-play pattern of the mini-games: while the first-time flag is set the dialog
-    // opens (clearing the flag unless the game keeps it) and the view waits for its OK;
-    // otherwise the view takes input at once (a game that keeps its flag leaves the view as it
-    // is). Without the dialog play goes on as after its OK. Answers whether it opened.
-    bool showHowToPlay(bool& firstTime, int dialogId, bool keepsFlag);
+    // The how-to-play pattern of the mini-games: the first time a player plays a game (the
+    // flag clears) its dialog opens and the view waits for its OK; otherwise the view takes
+    // input at once. Answers whether it opened.
+    bool offerHowToPlay(int dialogId, bool* firstTime, bool playable = true);
+    // The OK of a how-to-play dialog: the view takes input again and the clock runs.
+    void closeHowToPlay(int dialogId, bool enablesHint = false);
+    static constexpr float kHowToPlayOpenSeconds = 0.2f;
+    static constexpr float kHowToPlayCloseSeconds = 0.15f;
     void stopTimeWarningSound();
     void revealLevelSummary();
 
@@ -411,8 +414,6 @@ public:
     void showTileGameHowToPlay();
     // Its flag is never cleared: the dialog opens at every visit, and without it play starts.
     void showSpotDiffHowToPlay();
-    // The OK of a how-to-play dialog: the view takes input again and the clock runs.
-    void closeHowToPlay(int dialogId);
     void startSpotDiffPlay();
     void showSpotDiffDone();
     // The level flow answers these two: the current level's number of differences, and the
@@ -731,7 +732,6 @@ private:
     void storeSpotDiffRound();
     int spotDiffRoundSize();
     void reportLevelProblem(const std::wstring& file, const std::wstring& reason);
-    void offerHowToPlay(int dialogId, bool* firstTime, bool playable);
     template <typename Game>
     void enterDoorGame(int activityId, Game* game, bool vekPlayerProfile::*firstTime, bool hint);
     void storeSceneBookkeeping();
@@ -752,7 +752,6 @@ private:
     void bindCommandTargets();
     void clearMainDocumentLinks();
     void renderVersionText(xuiRenderContext& ctx);
-    void showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId);
     void bindPlacingViews();
     // The common loader, and a report when the file cannot be read at all.
     void loadLevelContent(vekGameContent& content, const std::wstring& file,

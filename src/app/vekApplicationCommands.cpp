@@ -24,7 +24,6 @@ namespace {
 constexpr float kShortClose = 0.15f;
 constexpr float kAtOnce = 0.0f;
 constexpr float kOpenTime = 0.2f;
-constexpr int kHintButton = 0;
 
 using Action = void (*)(vekApplication&);
 
@@ -287,15 +286,6 @@ const Command kMenuCommands[] = {
      }},
 };
 
-// The end of a how-to-play dialog: the game takes input again and its clock runs.
-void closeHowToPlay(vekApplication& app, int dialogId, bool enablesHint) {
-    app.enableActivity(true);
-    app.closeDialog(dialogId, kShortClose);
-    if (!app.devicePanel) return;
-    app.devicePanel->pauseClock(false);
-    if (enablesHint) app.devicePanel->enableButton(kHintButton, true);
-}
-
 // The commands tried after the instruction and help pages, before the finale's.
 const Command kGameCommands[] = {
     {L"howToPlayMapOkBtn",
@@ -312,10 +302,10 @@ const Command kGameCommands[] = {
          a.devicePanel->pauseClock(false);
          a.devicePanel->enableButton(kPdaHintButton, true);
      }},
-    {L"howToPlayJigSawGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayJigSaw, false); }},
-    {L"howToPlayMatchTwoGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayMatchTwoGame, false); }},
-    {L"howToPlayPogGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayPlaceGame, true); }},
-    {L"howToPlayBlockPuzzleGameOkBtn", [](vekApplication& a) { closeHowToPlay(a, kDlgHowToPlayBlockPuzzleGame, false); }},
+    {L"howToPlayJigSawGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayJigSaw); }},
+    {L"howToPlayMatchTwoGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayMatchTwoGame); }},
+    {L"howToPlayPogGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayPlaceGame, true); }},
+    {L"howToPlayBlockPuzzleGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayBlockPuzzleGame); }},
     {L"howToPlayTileGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileGame); }},
     {L"howToPlayTileRotGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayTileRotGame); }},
     {L"howToPlayWordSearchGameOkBtn", [](vekApplication& a) { a.closeHowToPlay(kDlgHowToPlayWordSearchGame); }},

@@ -201,21 +201,30 @@ void vekApplication::showNoMoreMovesDialog() {
     openDialog(kDlgMatchThreeGameNoMoreMoves, 1, 0.2f);
 }
 
-bool vekApplication::showHowToPlay(bool& firstTime, int dialogId, bool keepsFlag) {
-    if (firstTime && dialog(dialogId)) {
-        if (!keepsFlag) firstTime = false;
-        enableActivity(false);
-        openDialog(dialogId, 1, 0.2f);
-        return true;
+// Offered once a visit. A level that cannot be played ends on its own, so it shows no dialog
+// and keeps the flag for one that can. A view switched off under a dialog that is not there
+// would stay frozen: without it play goes on as after its OK.
+bool vekApplication::offerHowToPlay(int dialogId, bool* firstTime, bool playable) {
+    if (howToPlayOffered) return false;
+    howToPlayOffered = true;
+    if (firstTime && *firstTime && playable) {
+        *firstTime = false;
+        if (dialog(dialogId)) {
+            enableActivity(false);
+            openDialog(dialogId, 1, kHowToPlayOpenSeconds);
+            return true;
+        }
     }
-    if (firstTime) {
-        // The dialog is not there: play goes on as after its OK.
-        if (!keepsFlag) firstTime = false;
-        enableActivity(true);
-    } else if (!keepsFlag) {
-        enableActivity(true);
-    }
+    enableActivity(true);
     return false;
+}
+
+void vekApplication::closeHowToPlay(int dialogId, bool enablesHint) {
+    enableActivity(true);
+    closeDialog(dialogId, kHowToPlayCloseSeconds);
+    if (!devicePanel) return;
+    devicePanel->pauseClock(false);
+    if (enablesHint) devicePanel->enableButton(kPdaHintButton, true);
 }
 
 }  // namespace vek

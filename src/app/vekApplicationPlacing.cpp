@@ -24,7 +24,6 @@ namespace vek {
 
 namespace {
 
-constexpr float kDialogOpenSeconds = 0.2f;
 // A level that names no place count plays this many objects.
 constexpr int kDefaultPlaceCount = 10;
 constexpr int kItemsLeftLabel = 10;
@@ -229,31 +228,23 @@ void vekApplication::enterBlockPuzzleGame() {
 
 // ---- How to play ----
 
-void vekApplication::showHowToPlayOnce(bool vekPlayerProfile::*flag, int dialogId) {
-    if (!isFirstTime(flag)) {
-        enableActivity(true);
-        return;
-    }
-    currentProfile->*flag = false;
-    enableActivity(false);
-    openDialog(dialogId, 1, kDialogOpenSeconds);
-}
-
 void vekApplication::showMatchTwoHowToPlay() {
-    showHowToPlayOnce(&vekPlayerProfile::isfirsttimematchtwogame, kDlgHowToPlayMatchTwoGame);
+    offerHowToPlay(kDlgHowToPlayMatchTwoGame, currentProfile ? &currentProfile->isfirsttimematchtwogame : nullptr);
 }
 
-void vekApplication::showJigSawHowToPlay() { showHowToPlayOnce(&vekPlayerProfile::isfirsttimejigsaw, kDlgHowToPlayJigSaw); }
+void vekApplication::showJigSawHowToPlay() {
+    offerHowToPlay(kDlgHowToPlayJigSaw, currentProfile ? &currentProfile->isfirsttimejigsaw : nullptr);
+}
 
 void vekApplication::showBlockPuzzleHowToPlay() {
-    showHowToPlayOnce(&vekPlayerProfile::isfirsttimeblockpuzzlegame, kDlgHowToPlayBlockPuzzleGame);
+    offerHowToPlay(kDlgHowToPlayBlockPuzzleGame, currentProfile ? &currentProfile->isfirsttimeblockpuzzlegame : nullptr);
 }
 
 // Nothing clears the place game's flag, so its dialog opens at every start.
 void vekApplication::showPlaceGameHowToPlay() {
     if (!isFirstTime(&vekPlayerProfile::isfirsttimeplacegame)) return;
     enableActivity(false);
-    openDialog(kDlgHowToPlayPlaceGame, 1, kDialogOpenSeconds);
+    openDialog(kDlgHowToPlayPlaceGame, 1, kHowToPlayOpenSeconds);
 }
 
 }  // namespace vek

@@ -27,8 +27,6 @@ namespace vek {
 namespace {
 
 constexpr const wchar_t* kWordSearchSection = L"wordsearch";
-constexpr float kHowToPlaySeconds = 0.2f;
-constexpr float kCloseSeconds = 0.15f;
 constexpr int kItemsLeftLabel = 10;
 constexpr int kAllLabels = 20;
 
@@ -231,20 +229,6 @@ void vekApplication::storeSpotDiffRound() {
 
 // ---- How to play ----
 
-// Offered once a visit. A game whose level cannot be played ends on its own, so it shows no
-// dialog and keeps the flag for a game that can.
-void vekApplication::offerHowToPlay(int dialogId, bool* firstTime, bool playable) {
-    if (howToPlayOffered) return;
-    howToPlayOffered = true;
-    if (firstTime && *firstTime && playable) {
-        *firstTime = false;
-        enableActivity(false);
-        openDialog(dialogId, 1, kHowToPlaySeconds);
-        return;
-    }
-    enableActivity(true);
-}
-
 void vekApplication::showWordSearchHowToPlay() {
     offerHowToPlay(kDlgHowToPlayWordSearchGame, currentProfile ? &currentProfile->isfirsttimewordsearchgame : nullptr,
                    wordSearchGame && wordSearchGame->levelProblem().empty());
@@ -265,17 +249,11 @@ void vekApplication::showSpotDiffHowToPlay() {
     howToPlayOffered = true;
     if (currentProfile && currentProfile->isfirsttimestdgame) {
         enableActivity(false);
-        openDialog(kDlgHowToPlaySTDGame, 1, kHowToPlaySeconds);
+        openDialog(kDlgHowToPlaySTDGame, 1, kHowToPlayOpenSeconds);
         return;
     }
     // Without the dialog nothing else would switch play on.
     if (spotDiffGame) spotDiffGame->setPlaying(1);
-}
-
-void vekApplication::closeHowToPlay(int dialogId) {
-    enableActivity(true);
-    closeDialog(dialogId, kCloseSeconds);
-    if (devicePanel) devicePanel->pauseClock(false);
 }
 
 void vekApplication::startSpotDiffPlay() {
@@ -287,7 +265,7 @@ void vekApplication::startSpotDiffPlay() {
 // Every difference found: the player hears of it, and its OK leads back to the map.
 void vekApplication::showSpotDiffDone() {
     enableActivity(false);
-    openDialog(kDlgSpotDiffGameDone, 1, kHowToPlaySeconds);
+    openDialog(kDlgSpotDiffGameDone, 1, kHowToPlayOpenSeconds);
 }
 
 }  // namespace vek

@@ -156,7 +156,9 @@ TEST_F(MatchThree, ALevelTakesTheBoundBoardsPlaceUntilItIsUnloaded) {
 
 TEST_F(MatchThree, TheStoryWaitsForTheDoorsAndShowsItsGoal) {
     profile.isfirsttimematchthreegame = true;
-    writeLevel("story.mtg", LevelSpec{std::vector<std::string>(8, "########")});
+    LevelSpec eightByEight;
+    eightByEight.shape = std::vector<std::string>(8, "########");
+    writeLevel("story.mtg", eightByEight);
     enter("story.mtg");
     EXPECT_TRUE(game->isTutorial());
     EXPECT_FALSE(game->isLastBonusLevel());
@@ -263,34 +265,37 @@ TEST_F(MatchThree, TheNoMoreMovesNoticeHoldsTheViewOnlyWhenItOpens) {
     EXPECT_TRUE(game->hasFlags(xuiFlagUpdate)) << "no notice, no frozen view";
 }
 
-TEST_F(MatchThree, HowToPlayOpensOnceAndPlayGoesOnWithoutItsDialog) {
+// The games' how-to-play, shown here on the match-three view.
+TEST_F(MatchThree, HowToPlayOpensOnceAVisitAndPlayGoesOnWithoutItsDialog) {
     struct Case {
         const char* name;
         bool firstTime;
         int dialog;
-        bool keeps;
+        bool playable, offeredBefore;
         bool opened, flagAfter, viewOn, clockHeld;
     };
     const int present = kDlgHelp9, missing = kDlgHowToPlayTileGame;
-    for (const Case& c : {Case{"first time", true, present, false, true, false, false, true},
-                          Case{"first time, flag kept", true, present, true, true, true, false, true},
-                          Case{"again", false, present, false, false, false, true, false},
-                          Case{"again, flag kept", false, present, true, false, false, false, true},
-                          Case{"first time without its dialog", true, missing, false, false, false, true, false},
-                          Case{"kept flag without its dialog", true, missing, true, false, true, true, false}}) {
+    for (const Case& c : {Case{"first time", true, present, true, false, true, false, false, true},
+                          Case{"again", false, present, true, false, false, false, true, false},
+                          Case{"first time without its dialog", true, missing, true, false, false, false, true, false},
+                          Case{"first time on a level that cannot be played", true, present, false, false, false, true, true, false},
+                          Case{"offered already this visit", true, present, true, true, false, true, false, true}}) {
         SCOPED_TRACE(c.name);
         app.setActivity(kActivityMatchThree);
         game->changeFlags(xuiFlagUpdate | xuiFlagEvents, false);
         bool flag = c.firstTime;
         pda->pauseClock(true);
-        EXPECT_EQ(app.showHowToPlay(flag, c.dialog, c.keeps), c.opened);
+        app.howToPlayOffered = c.offeredBefore;
+        EXPECT_EQ(app.offerHowToPlay(c.dialog, &flag, c.playable), c.opened);
         EXPECT_EQ(flag, c.flagAfter);
         EXPECT_EQ(game->hasFlags(xuiFlagUpdate), c.viewOn);
-        EXPECT_EQ(test::clockPaused(pda), c.clockHeld) << "the OK resumes the clock; without the dialog, or when it is not shown, play resumes now";
+        EXPECT_EQ(test::clockPaused(pda), c.clockHeld) << "the OK resumes the clock; without the dialog play resumes now";
         if (c.opened) {
             runUntil([&] { return !app.transitionRunning; });
-            app.closeDialog(c.dialog, 0.0f);
+            app.closeHowToPlay(c.dialog);
             runUntil([&] { return !app.transitionRunning; });
+            EXPECT_TRUE(game->hasFlags(xuiFlagUpdate));
+            EXPECT_FALSE(test::clockPaused(pda));
         }
     }
 }

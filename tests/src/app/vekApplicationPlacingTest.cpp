@@ -279,6 +279,7 @@ TEST_F(PlacingGames, HowToPlayOncePerPlayerAndThePlaceGamesEveryTime) {
         panel->pauseClock(true);
         panel->enableButton(0, false);
         for (int visit = 0; visit < 2; ++visit) {
+            app.howToPlayOffered = false;  // as every entry into a game does
             (app.*c.show)();
             EXPECT_EQ(app.isDialogOpen(c.dialog), visit == 0 || c.everyTime) << visit;
             EXPECT_EQ(profile.*c.flag, c.everyTime);
