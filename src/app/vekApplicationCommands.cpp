@@ -137,6 +137,23 @@ const Command kMenuCommands[] = {
          if (a.activity == kActivityEyeSpy) a.sweepFoundItems();
          a.setScreen(kScreenMap, true);
      }},
+    {L"pdaSkipBtn",
+     [](vekApplication& a) {
+         if (a.currentProfile && a.currentProfile->isfirsttimeskippuzzle) {
+             a.openDialog(kDlgSkipPuzzle, 1, kOpenTime);
+             a.enableActivity(false);
+             return;
+         }
+         a.skipPuzzle();
+     }},
+    {L"skipPuzzleYesBtn",
+     [](vekApplication& a) {
+         if (a.currentProfile) {
+             a.currentProfile->isfirsttimeskippuzzle = false;
+             closeAtOnce(a, kDlgSkipPuzzle);
+         }
+         a.skipPuzzle();
+     }},
     {L"skipPuzzleNoBtn", [](vekApplication& a) { closeAtOnce(a, kDlgSkipPuzzle); }},
     {L"spotDiffGameDoneOkBtn",
      [](vekApplication& a) {

@@ -317,6 +317,20 @@ TEST_F(ApplicationPuzzles, SkipPerActivity) {
     EXPECT_EQ(app.wordSearchGame->getState(), vekWordSearchGame::kIdle);
 }
 
+TEST_F(ApplicationPuzzles, TheSkipButtonAsksTheFirstTimeOnly) {
+    app.activity = kActivitySpotDiff;
+    app.onCommand(L"pdaSkipBtn");
+    EXPECT_EQ(test::counts(score).skips, 0);  // the question comes first
+    app.onCommand(L"skipPuzzleYesBtn");
+    EXPECT_EQ(test::counts(score).skips, 1);
+    EXPECT_FALSE(profile->isfirsttimeskippuzzle);
+    app.onCommand(L"pdaSkipBtn");
+    EXPECT_EQ(test::counts(score).skips, 2);
+    app.currentProfile = nullptr;
+    app.onCommand(L"pdaSkipBtn");  // without a player nobody is asked
+    EXPECT_EQ(test::counts(score).skips, 3);
+}
+
 TEST_F(ApplicationPuzzles, PauseReachesTheWordSearchOnly) {
     app.activity = kActivityWordSearch;
     app.pauseActivity(true);
