@@ -74,6 +74,7 @@ class vekUnpauseHotSpot;
 class vekWinContainer;
 class vekWordSearchGame;
 class vekWordSearchGameTiles;
+class xuiButton;
 class xuiContainer;
 class xuiControl;
 class xuiCursor;
@@ -435,6 +436,31 @@ public:
     // The second tutorial help's OK: the panel as play needs it, the help hidden, the tutorial on.
     void advanceMatchThreeHelp();
     std::wstring matchThreeLevelFile;  // the level in the view, for reports
+
+    // ---- The finale: final jigsaw, silhouette stage, final room (vekApplicationFinale.cpp) ----
+    void bindFinaleViews();
+    // Each level file replaces its puzzle's empty content; the two rooms take the children of
+    // the level's puzzle into their stage container.
+    void loadFinalJigSaw(const std::wstring& file);
+    void loadFinalSilhouettePuzzle(const std::wstring& file);
+    void loadFinalPuzzle(const std::wstring& file);
+    void unloadFinalJigSaw();
+    void unloadFinalSilhouettePuzzle();
+    void unloadFinalPuzzle();
+    void enterFinalJigSaw();
+    void enterFinalSilhouettePuzzle();
+    void enterFinalPuzzle();
+    // The device panel as the finale shows it, for the finale's three activities.
+    void prepareFinalePanel(int activityId);
+    // The final jigsaw is done: the final room follows its dialog.
+    void onFinalJigSawComplete();
+    // After time ran out in the finale: the finale again from the final jigsaw.
+    void retryFinalPuzzle();
+    // The command "finalPuzzleCompleteStage1Btn": from the silhouette stage into the final room.
+    void enterFinalRoomAfterStage1();
+    // The help page of the final room, by its part; -1 for none.
+    int finalPuzzleHelpPage() const;
+    xuiButton* finaleMapBackButton = nullptr;
 
     // ---- Players, saves and high scores (vekApplicationPlayers.cpp) ----
     virtual void savePlayer(bool full);

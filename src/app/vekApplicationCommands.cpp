@@ -14,6 +14,7 @@
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "vekClock.h"
+#include "vekFinalPuzzle.h"
 #include "xuiCheckbox.h"
 #include "xuiFrame.h"
 
@@ -341,6 +342,26 @@ const Command kGameCommands[] = {
          a.onClueFoundClosed();
      }},
     {L"endMissionMainMenuBtn", [](vekApplication& a) { a.onMissionDialogClicked(); }},
+    {L"finalPuzzleLostOkBtn",
+     [](vekApplication& a) {
+         a.closeDialog(kDlgFinalPuzzleLost, kShortClose, &vekApplication::retryFinalPuzzle);
+         a.enableActivity(true);
+         if (vekClock* clock = a.devicePanel ? a.devicePanel->getClock() : nullptr) clock->setElapsed(0.0f);
+     }},
+    {L"howToPlayFinalPuzzle3OkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgHowToPlayFinalPuzzle3, kShortClose);
+         if (a.devicePanel) a.devicePanel->pauseClock(false);
+         if (a.finalPuzzle) a.finalPuzzle->openMinefieldMap();
+     }},
+    {L"howToPlayFinalPuzzle2OkBtn",
+     [](vekApplication& a) {
+         a.enableActivity(true);
+         a.closeDialog(kDlgHowToPlayFinalPuzzle2, kShortClose);
+         if (a.devicePanel) a.devicePanel->pauseClock(false);
+     }},
+    {L"finalPuzzleCompleteStage1Btn", [](vekApplication& a) { a.enterFinalRoomAfterStage1(); }},
     {L"missionSummaryBtnOk", [](vekApplication& a) { a.confirmMissionSummary(); }},
     {L"beginLevelOkBtn",
      [](vekApplication& a) {
@@ -499,8 +520,6 @@ bool vekApplication::dispatchHelpCommand(const std::wstring& id) {
     }
     return false;
 }
-
-void vekApplication::dispatchFinaleCommand(const std::wstring&) {}
 
 void vekApplication::leaveGameCommand() {
     closeDialog(kDlgLeaveGame, kAtOnce);

@@ -196,6 +196,7 @@ void vekApplication::bindGameViews() {
     if (eyeSpyArea) eyeSpyArea->setHintButton(hintButton);
     if (auto* clock = static_cast<vekClock*>(findNodeByKind(vekKindClock, mainDocument))) clock->setApplication(this);
     bindPlacingViews();
+    bindFinaleViews();
     bindPuzzleViews();
     bindMatchThreeViews();
 }

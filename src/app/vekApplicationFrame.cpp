@@ -117,7 +117,6 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
     return false;
 }
 
-void vekApplication::updateFinalPuzzleCursor() {}
 
 void vekApplication::suspendFloatingPoints(bool suspend, bool hide) {
     if (!mainDocument) return;

@@ -8,6 +8,9 @@
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
+#include "vekFinalJigSawGame.h"
+#include "vekFinalSilhouettePuzzle.h"
+#include "vekPlayerProfile.h"
 #include "vekHint.h"
 #include "vekJigSawGame.h"
 #include "vekMainMenu.h"
@@ -52,6 +55,11 @@ xuiNode* vekApplication::activityView(int id) const {
     case kActivityTileRotGame: return tileRotGame;
     case kActivityWordSearch: return wordSearchGame;
     case kActivityMatchThree: return matchThreeGame;
+    case kActivityFinalJigSaw: return finalJigSawGame;
+    case kActivityFinalSilhouette: return finalSilhouettePuzzle;
+    case kActivityFinalPuzzle:
+        if (finaleSelector == 1) return finalJigSawGame;
+        return finalPuzzle;
     default: return nullptr;
     }
 }
@@ -70,6 +78,9 @@ void vekApplication::enterGame(int id) {
     case kActivityTileRotGame: enterTileRotGame(); return;
     case kActivityWordSearch: enterWordSearchGame(); return;
     case kActivityMatchThree: enterMatchThreeGame(); return;
+    case kActivityFinalJigSaw: enterFinalJigSaw(); return;
+    case kActivityFinalSilhouette: enterFinalSilhouettePuzzle(); return;
+    case kActivityFinalPuzzle: enterFinalPuzzle(); return;
     default: return;
     }
 }
@@ -108,6 +119,9 @@ void vekApplication::unloadGame(int id) {
     case kActivityTileRotGame: unloadTileRotGame(); return;
     case kActivityWordSearch: unloadWordSearchGame(); return;
     case kActivityMatchThree: unloadMatchThreeGame(); return;
+    case kActivityFinalJigSaw: unloadFinalJigSaw(); return;
+    case kActivityFinalSilhouette: unloadFinalSilhouettePuzzle(); return;
+    case kActivityFinalPuzzle: unloadFinalPuzzle(); return;
     default: return;
     }
 }
@@ -233,6 +247,18 @@ void vekApplication::onGameScreenFadeDone(int id) {
     case kScreenWordSearch: showWordSearchHowToPlay(); return;
     case kScreenMatchTwo: showMatchTwoHowToPlay(); return;
     case kScreenBlockPuzzle: showBlockPuzzleHowToPlay(); return;
+    case kScreenFinalJigSaw:
+        preFadeWait = 0.0f;
+        showFinalJigSawHowToPlay();
+        return;
+    case kScreenFinalSilhouette:
+        preFadeWait = 0.0f;
+        showFinalPuzzleHowToPlay(0);
+        return;
+    case kScreenFinalPuzzle:
+        preFadeWait = 0.0f;
+        showFinalPuzzleHowToPlay(currentProfile ? currentProfile->finalpuzzle : 0);
+        return;
     default: return;
     }
 }
@@ -255,8 +281,6 @@ void vekApplication::pauseActivity(bool paused) {
         return;
     }
 }
-
-void vekApplication::setFinaleClockLimit(float) {}
 
 void vekApplication::onDeviceDelayDone() {
     constexpr float kSlideSeconds = 0.25f;

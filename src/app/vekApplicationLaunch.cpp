@@ -63,6 +63,8 @@ void vekApplication::loadLevelFile(int loader, const std::wstring& file) {
     case kLoadMatchTwoGame: loadMatchTwoGame(file); break;
     case kLoadMatchThreeGame: loadMatchThreeGame(file); break;
     case kLoadBlockPuzzleGame: loadBlockPuzzleGame(file); break;
+    case kLoadFinalJigSaw: loadFinalJigSaw(file); break;
+    case kLoadFinalSilhouettePuzzle: loadFinalSilhouettePuzzle(file); break;
     default: break;
     }
 }

@@ -375,7 +375,7 @@ void vekApplication::showActivityHelp() {
     case kActivityMatchTwo: page = kDlgHelp6; break;
     case kActivityFinalJigSaw: page = kDlgHelp14; break;
     case kActivityFinalSilhouette: page = kDlgHelp16; break;
-    // The final puzzle's page follows its part, which comes with the finale.
+    case kActivityFinalPuzzle: page = finalPuzzleHelpPage(); break;
     default: break;
     }
     if (page >= 0) openDialog(page, 2, 0.0f);
@@ -403,10 +403,6 @@ void vekApplication::showRankUp() {
     notice->showAsNotice();
 }
 
-// The finale's dialogs come with the finale.
-void vekApplication::showEndMissionDialog() {}
-void vekApplication::playEndMissionAnimation() {}
-void vekApplication::completeFinalPuzzleStage1() {}
 
 // ---- The hidden-object scene in the level ----
 

@@ -20,7 +20,9 @@ xuiControl* vekPickingTraversal::pick(xuiNode* node, int x, int y, int depth) {
     bool eligible = node && node->hasFlags(xuiFlagTraverse | xuiFlagRender) && (depthLimit == -1 || depth < depthLimit);
     if (!eligible) return xuiPickingTraversal::pick(node, x, y, depth);
     if (node->isA(vekKindJigSawGamePiece)) return pickJigsawPiece(node, x, y);
-    if (node->isA(vekKindFinalPuzzleObject)) return pickFinalPuzzleObject(node, x, y);
+    if (node->isA(vekKindFinalPuzzleObject) || node->isA(vekKindFinalPuzzleMineObject) ||
+        node->isA(vekKindFinalSilhouettePuzzleObject))
+        return pickFinalPuzzleObject(node, x, y);
     if (node->isA(xuiKindImage)) return pickImage(node, x, y);
     if (node->isA(xuiKindButton)) return pickButton(node, x, y);
     if (node->isA(xuiKindCheckbox)) return pickCheckbox(node, x, y);

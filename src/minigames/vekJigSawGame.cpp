@@ -83,30 +83,39 @@ std::vector<vekJigSawGamePiece*> vekJigSawGame::looseSnapshot() const {
 // ---- Setup ----
 
 void vekJigSawGame::setup(const std::wstring& sceneName, vekJigSawGameScrollBox* newTray, xuiNode* levelRoot) {
+    if (beginSetup(newTray)) {
+        showPicture(sceneName);
+        preparePieces(levelRoot, picture ? picture->bounds() : xuiRect{});
+    }
+    state = kJigSawWaitingForDoors;
+}
+
+bool vekJigSawGame::beginSetup(vekJigSawGameScrollBox* newTray) {
     problems.clear();
     if (!puzzle) {
         // Without a level there is nothing to place; waiting here would never end.
         problems.add(L"there is no puzzle to play");
         pieces = completed = nullptr;
         held = nullptr;
-        state = kJigSawWaitingForDoors;
-        return;
+        return false;
     }
     tray = newTray;
     if (tray) tray->setGame(this);
     infos.clear();
     held = nullptr;
-    showPicture(sceneName);
+    return true;
+}
+
+void vekJigSawGame::preparePieces(xuiNode* levelRoot, const xuiRect& avoided) {
     pieces = static_cast<xuiContainer*>(xuiNodeSearchTraversal::findById(puzzle, xuiKindContainer, L"pieces"));
     completed = static_cast<xuiContainer*>(xuiNodeSearchTraversal::findById(puzzle, xuiKindContainer, L"completed"));
     collectInfos(levelRoot);
     if (pieces && completed) {
         cutPieces();
-        scatter();
+        scatter(avoided);
     } else {
         problems.add(L"the puzzle lacks \"pieces\" or \"completed\"");
     }
-    state = kJigSawWaitingForDoors;
 }
 
 void vekJigSawGame::showPicture(const std::wstring& sceneName) {
@@ -178,8 +187,7 @@ void vekJigSawGame::leaveOut(vekJigSawGamePiece* piece, const std::wstring& reas
     delete piece;
 }
 
-void vekJigSawGame::scatter() {
-    xuiRect avoided = picture ? picture->bounds() : xuiRect{};
+void vekJigSawGame::scatter(const xuiRect& avoided) {
     std::vector<vekJigSawGamePiece*> loose = looseSnapshot();
     for (auto it = loose.rbegin(); it != loose.rend(); ++it) {
         vekJigSawGamePiece* piece = *it;

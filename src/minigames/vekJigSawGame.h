@@ -101,6 +101,10 @@ public:
     vekLevelProblems& getProblems() { return problems; }
 
 protected:
+    // The common start of a setup: false without a puzzle, which is then noted as a problem.
+    bool beginSetup(vekJigSawGameScrollBox* newTray);
+    // The pieces cut from the picture and scattered where they keep off the avoided rectangle.
+    void preparePieces(xuiNode* levelRoot, const xuiRect& avoided);
     void playSound(int index);
     void setHandCursor();
     void enablePanel(bool enable);
@@ -127,7 +131,7 @@ private:
     void cutPieces();
     bool cutPiece(vekJigSawGamePiece* piece, const vekJigSawImageInfo& info);
     void leaveOut(vekJigSawGamePiece* piece, const std::wstring& reason);
-    void scatter();
+    void scatter(const xuiRect& avoided);
     void scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoided);
     std::vector<vekJigSawGamePiece*> looseSnapshot() const;
     bool inPlayArea(int px, int py) const;

@@ -28,6 +28,13 @@
 #include "vekInteractiveEndItem.h"
 #include "vekInteractiveSet.h"
 #include "vekInteractiveStartItem.h"
+#include "vekFinalJigSawGame.h"
+#include "vekFinalPuzzle.h"
+#include "vekFinalPuzzleMineObject.h"
+#include "vekFinalPuzzleObject.h"
+#include "vekFinalPuzzleScrollItemBox.h"
+#include "vekFinalSilhouettePuzzle.h"
+#include "vekFinalSilhouettePuzzleObject.h"
 #include "vekJigSawGame.h"
 #include "vekJigSawGamePiece.h"
 #include "vekJigSawGamePuzzle.h"
@@ -139,6 +146,13 @@ constexpr Element kElements[] = {
     {L"placegame", make<vekPlaceGame>},
     {L"placegameobjects", make<vekPlaceGameObjects>},
     {L"placegameobject", make<vekPlaceGameObject>},
+    {L"finaljswgame", make<vekFinalJigSawGame>},
+    {L"finalpuzzle", make<vekFinalPuzzle>},
+    {L"finalpuzzleobject", make<vekFinalPuzzleObject>},
+    {L"finalpuzzlemineobject", make<vekFinalPuzzleMineObject>},
+    {L"finalsilhouettepuzzle", make<vekFinalSilhouettePuzzle>},
+    {L"finalsilhouettepuzzleobject", make<vekFinalSilhouettePuzzleObject>},
+    {L"finalpuzzlescrollitembox", make<vekFinalPuzzleScrollItemBox>},
     {L"floatingpoints", make<vekFloatingPoints>},
     {L"hscorerow", make<vekHScoreRow>},
     {L"hscoretable", make<vekHScoreTable>},
@@ -201,6 +215,13 @@ constexpr Reader kReaders[] = {
     {vekKindInteractiveEndItem, readInteractiveEnd, kSecondPass},
     {vekKindEyeSpyObjects, nullptr, kSecondPass},
     {vekKindEyeSpyPlaylist, readEyeSpyPlaylist, kSecondPass},
+    {vekKindFinalJigSawGame, readFinalJigSawGame, kBothPasses},
+    {vekKindFinalPuzzle, readFinalPuzzle, kSecondPass},
+    {vekKindFinalPuzzleObject, readFinalPuzzleObject, kSecondPass},
+    {vekKindFinalPuzzleMineObject, readFinalPuzzleMineObject, kSecondPass},
+    {vekKindFinalSilhouettePuzzle, readFinalPuzzle, kSecondPass},
+    {vekKindFinalSilhouettePuzzleObject, readFinalSilhouettePuzzleObject, kSecondPass},
+    {vekKindFinalPuzzleScrollItemBox, readFinalPuzzleScrollItemBox, kSecondPass},
     {vekKindFloatingPoints, readFloatingPoints, kSecondPass},
     {vekKindHScoreRow, readHScoreRow, kSecondPass},
     {vekKindHScoreTable, readHScoreTable, kSecondPass},

@@ -62,6 +62,13 @@ void readJigSawGameScrollBox(const vekXMLReadContext& c);
 void readJigSawGamePiece(const vekXMLReadContext& c);
 void readJigSawGamePuzzle(const vekXMLReadContext& c);
 void readJigSawImageInfo(const vekXMLReadContext& c);
+// The finale.
+void readFinalJigSawGame(const vekXMLReadContext& c);
+void readFinalPuzzle(const vekXMLReadContext& c);
+void readFinalPuzzleObject(const vekXMLReadContext& c);
+void readFinalPuzzleMineObject(const vekXMLReadContext& c);
+void readFinalSilhouettePuzzleObject(const vekXMLReadContext& c);
+void readFinalPuzzleScrollItemBox(const vekXMLReadContext& c);
 // Match two.
 void readMatchTwoGame(const vekXMLReadContext& c);
 void readMatchTwoGameBoard(const vekXMLReadContext& c);

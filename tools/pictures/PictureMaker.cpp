@@ -94,6 +94,9 @@ Picture PictureMaker::make(int w, int h, const std::vector<std::string>& recipe)
                {number(recipe, 4), number(recipe, 5), number(recipe, 6), number(recipe, 7)});
     } else if (kind == "gridcells") {
         gridCells(p, number(recipe, 1), number(recipe, 2));
+    } else if (kind == "colourcells") {
+        colourCells(p, number(recipe, 1), number(recipe, 2), number(recipe, 3),
+                    std::vector<std::string>(recipe.begin() + std::min<size_t>(4, recipe.size()), recipe.end()));
     } else if (kind == "stroke") {
         stroke(p, recipe.size() > 1 ? recipe[1] : "", colour(recipe, 2), number(recipe, 3));
     } else if (kind == "pulse") {
@@ -176,6 +179,22 @@ void PictureMaker::gridCells(Picture& p, int columns, int rows) {
             float top = cellH * 0.12f, base = cellH * 0.34f;
             if (cy >= top && cy <= base && std::fabs(cx) <= (cy - top) / (base - top) * cellW * 0.18f) c = 0xFFFFFFFFu;
             p.at(x, y) = c;
+        }
+}
+
+void PictureMaker::colourCells(Picture& p, int columns, int rows, int mark, const std::vector<std::string>& colours) {
+    if (columns <= 0 || rows <= 0 || columns > p.width || rows > p.height || mark < 0)
+        throw std::runtime_error("bad cell grid");
+    if (colours.size() != static_cast<size_t>(columns * rows)) throw std::runtime_error("one colour per cell");
+    const int cellW = p.width / columns, cellH = p.height / rows;
+    // The mark keeps clear of the cell's edge by a quarter of its own size.
+    const int inset = mark / 4;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            int column = std::min(x / cellW, columns - 1), row = std::min(y / cellH, rows - 1);
+            int cx = x - column * cellW, cy = y - row * cellH;
+            bool marked = cx >= inset && cx < inset + mark && cy >= inset && cy < inset + mark;
+            p.at(x, y) = marked ? 0xFFFFFFFFu : parseColour(colours[row * columns + column]);
         }
 }
 

@@ -49,6 +49,9 @@ private:
     static void jigsaw(Picture& p, const std::string& look, int side, int margin, std::array<int, 4> edges);
     // A colour and an upright mark per cell of a grid of columns x rows.
     static void gridCells(Picture& p, int columns, int rows);
+    // Cells of the listed flat colours, row by row, each with a white square of MARK pixels in
+    // its top-left corner, so that a cell is known by its colour and its turn by its mark.
+    static void colourCells(Picture& p, int columns, int rows, int mark, const std::vector<std::string>& colours);
     static void stroke(Picture& p, const std::string& direction, uint32_t colour, int thickness);
     static void pulse(Picture& p, int count, uint32_t fill, uint32_t border);
     static void sweep(Picture& p, int count, int cells, const std::string& direction, uint32_t colour);
