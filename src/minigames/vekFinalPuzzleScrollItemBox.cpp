@@ -41,10 +41,11 @@ void vekFinalPuzzleScrollItemBox::add(vekFinalPuzzleObject* object) {
     object->setInItemBox(true);
 }
 
+// Also for an object already taken out by a pick: the box is then free for the next pick.
 void vekFinalPuzzleScrollItemBox::remove(vekFinalPuzzleObject* object) {
-    if (!contains(object)) return;
+    if (!object) return;
     if (firstIndex > 0 && getChildCount() <= firstIndex + rowCount) --firstIndex;
-    removeChild(object);
+    if (contains(object)) removeChild(object);
     boxState = kIdle;
 }
 

@@ -53,7 +53,9 @@ int vekFinalSilhouettePuzzle::placedCount() const {
 }
 
 void vekFinalSilhouettePuzzle::onObjectPlaced(vekFinalPuzzleObject* object) {
-    if (itemBox && itemBox->contains(object)) itemBox->remove(object);
+    // Taken from the box, the object is no longer among its children; the box still has to
+    // hear of it, or it would wait for that object's return and refuse every other pick.
+    if (itemBox && object && object->isInItemBox()) itemBox->remove(object);
     playSound(kItemSound);
     if (placedCount() == kObjectsToPlace) silhouetteState = kAllPlaced;
 }
