@@ -84,6 +84,7 @@ public:
     void setApplication(vekApplication* value) { application = value; }
     vekApplication* getApplication() const { return application; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     void setSound(int index, xuiSFX* sound);
     xuiSFX* getSound(int index) const { return index >= 0 && index < kSoundCount ? sounds[index] : nullptr; }
     void setFinalJigSaw(vekJigSawGame* game, vekJigSawGameScrollBox* tray) {

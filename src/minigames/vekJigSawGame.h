@@ -88,8 +88,11 @@ public:
     void setApplication(vekApplication* value) { application = value; }
     vekApplication* getApplication() const { return application; }
     void setSound(int index, xuiSFX* sound);
+    xuiSFX* getSound(int index) const { return index >= 0 && index < kSoundCount ? sounds[index] : nullptr; }
     void setClock(xuiNode* node) { clock = node; }
+    xuiNode* getClock() const { return clock; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     void setPuzzle(vekJigSawGamePuzzle* value) { puzzle = value; }
     vekJigSawGamePuzzle* getPuzzle() const { return puzzle; }
     vekJigSawGameScrollBox* getTray() const { return tray; }
