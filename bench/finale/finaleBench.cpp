@@ -6,25 +6,18 @@
 // without its pictures: that is the share of the document, the move and the setup. The room
 // that was entered is put away outside the clock.
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
+#include "ContentBench.h"
 #include "RatioReporter.h"
-
-#include <time.h>
 
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <vector>
 
-#include "gf.h"
-#include "gfvfs.h"
 #include "vekFinalPuzzle.h"
-#include "vekOstrel.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "xmlParser.h"
-#include "xuiTexture.h"
 
 namespace vek {
 namespace {
@@ -35,16 +28,7 @@ constexpr const wchar_t* kWithoutPictures = L"withoutpictures";
 class Game {
 public:
     Game() {
-        gfLoadLibrary(VEK_DISPLAY_LIBRARY);
-        gfInitialize("BESTPERF");
-        app.display = gfSDLOpenDisplay(0, 0, 32, 0);
-        app.screenTexture = new xuiTexture(nullptr);
-        app.screenTexture->wrap(gfSDLGetRenderTarget());
-        gfSDLSetRenderTarget(nullptr);
-        gfvfsMountArchive(L"archive", std::filesystem::path(VEK_ARCHIVE).wstring());
-        gfvfsSetDefaultMount(L"archive");
-        app.options.setDataFolder(std::filesystem::temp_directory_path().wstring() + L"/");
-        app.loadGameData();
+        bench::openGame(app, VEK_DISPLAY_LIBRARY, VEK_ARCHIVE);
         profile.finalpuzzle = 1;
         app.currentProfile = &profile;
         readWholeFile(kLevel, bytes);
@@ -54,24 +38,13 @@ public:
         app.unloadFinalPuzzle();
         gfvfsUnmount(kWithoutPictures);
         std::filesystem::remove_all(folder);
-        app.currentProfile = nullptr;
-        app.shutdown();
-        gfvfsUnmount(L"archive");
-        gfUnloadLibrary();
+        bench::closeGame(app);
     }
 
     // The level in a folder of its own, without its textures.
     void writeLevelWithoutPictures() {
         std::filesystem::create_directories(folder);
-        std::string document(bytes.begin(), bytes.end()), kept;
-        for (size_t start = 0; start < document.size();) {
-            size_t end = document.find('\n', start);
-            if (end == std::string::npos) end = document.size();
-            std::string line = document.substr(start, end - start);
-            if (line.find("<texture ") == std::string::npos) kept += line + "\n";
-            start = end + 1;
-        }
-        std::ofstream(folder / "finalpuzzle.qdl", std::ios::binary) << kept;
+        std::ofstream(folder / "finalpuzzle.qdl", std::ios::binary) << bench::withoutPictures(bytes);
         gfvfsMountDirectory(kWithoutPictures, folder.wstring());
     }
 
@@ -86,12 +59,7 @@ Game& game() {
     return instance;
 }
 
-// The processor time of this thread, so that other work on the machine counts on neither side.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::threadSeconds;
 
 void BM_EnterTheFinalRoom(benchmark::State& state) {
     Game& g = game();
@@ -116,22 +84,11 @@ void BM_EnterTheFinalRoomWithoutPictures(benchmark::State& state) {
     gfvfsSetDefaultMount(L"archive");
 }
 
-void XMLCALL countStart(void* count, const XML_Char*, const XML_Char**) { ++*static_cast<int*>(count); }
-void XMLCALL ignoreEnd(void*, const XML_Char*) {}
-void XMLCALL ignoreText(void*, const XML_Char*, int) {}
-
 void BM_BareExpatParse(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         double start = threadSeconds();
-        int elements = 0;
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetUserData(parser, &elements);
-        XML_SetElementHandler(parser, countStart, ignoreEnd);
-        XML_SetCharacterDataHandler(parser, ignoreText);
-        XML_Parse(parser, g.bytes.data(), static_cast<int>(g.bytes.size()), XML_TRUE);
-        XML_ParserFree(parser);
-        benchmark::DoNotOptimize(elements);
+        benchmark::DoNotOptimize(bench::bareExpatParse(g.bytes));
         state.SetIterationTime(threadSeconds() - start);
     }
 }

@@ -7,11 +7,9 @@
 // is the share of the documents and the binding; the documents alone show the binding's part.
 // The scene that was open is put away outside the clock.
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
+#include "ContentBench.h"
 #include "RatioReporter.h"
-
-#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,16 +34,7 @@ constexpr const wchar_t* kWithoutPictures = L"withoutpictures";
 class Game {
 public:
     Game() {
-        gfLoadLibrary(VEK_DISPLAY_LIBRARY);
-        gfInitialize("BESTPERF");
-        app.display = gfSDLOpenDisplay(0, 0, 32, 0);
-        app.screenTexture = new xuiTexture(nullptr);
-        app.screenTexture->wrap(gfSDLGetRenderTarget());
-        gfSDLSetRenderTarget(nullptr);
-        gfvfsMountArchive(L"archive", std::filesystem::path(VEK_ARCHIVE).wstring());
-        gfvfsSetDefaultMount(L"archive");
-        app.options.setDataFolder(std::filesystem::temp_directory_path().wstring() + L"/");
-        app.loadGameData();
+        bench::openGame(app, VEK_DISPLAY_LIBRARY, VEK_ARCHIVE);
         profile.isfirsttimeeyespy = false;
         app.currentProfile = &profile;
         for (const std::wstring& name : {L"scene_" + std::wstring(kScene) + L".qdl", L"scene_" + std::wstring(kScene) + L".xml"}) {
@@ -58,25 +47,14 @@ public:
     // The scene's two files in a folder of their own, the document without its textures.
     void writeSceneWithoutPictures() {
         std::filesystem::create_directories(folder);
-        std::string document(files[0].begin(), files[0].end()), kept;
-        for (size_t start = 0; start < document.size();) {
-            size_t end = document.find('\n', start);
-            if (end == std::string::npos) end = document.size();
-            std::string line = document.substr(start, end - start);
-            if (line.find("<texture ") == std::string::npos) kept += line + "\n";
-            start = end + 1;
-        }
-        std::ofstream(folder / ("scene_" + std::string(kSceneName) + ".qdl"), std::ios::binary) << kept;
+        std::ofstream(folder / ("scene_" + std::string(kSceneName) + ".qdl"), std::ios::binary) << bench::withoutPictures(files[0]);
         std::ofstream(folder / ("scene_" + std::string(kSceneName) + ".xml"), std::ios::binary).write(files[1].data(), static_cast<std::streamsize>(files[1].size()));
         gfvfsMountDirectory(kWithoutPictures, folder.wstring());
     }
     ~Game() {
         gfvfsUnmount(kWithoutPictures);
         std::filesystem::remove_all(folder);
-        app.currentProfile = nullptr;
-        app.shutdown();
-        gfvfsUnmount(L"archive");
-        gfUnloadLibrary();
+        bench::closeGame(app);
     }
 
     vekOstrel app;
@@ -90,12 +68,7 @@ Game& game() {
     return instance;
 }
 
-// The processor time of this thread, so that other work on the machine counts on neither side.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::threadSeconds;
 
 void BM_OpenSceneFromTheMap(benchmark::State& state) {
     Game& g = game();
@@ -130,23 +103,12 @@ void BM_SceneDocumentsOnly(benchmark::State& state) {
     gfvfsSetDefaultMount(L"archive");
 }
 
-void XMLCALL countStart(void* count, const XML_Char*, const XML_Char**) { ++*static_cast<int*>(count); }
-void XMLCALL ignoreEnd(void*, const XML_Char*) {}
-void XMLCALL ignoreText(void*, const XML_Char*, int) {}
-
 void BM_BareExpatParse(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         double start = threadSeconds();
         int elements = 0;
-        for (const std::vector<char>& bytes : g.files) {
-            XML_Parser parser = XML_ParserCreate("UTF-8");
-            XML_SetUserData(parser, &elements);
-            XML_SetElementHandler(parser, countStart, ignoreEnd);
-            XML_SetCharacterDataHandler(parser, ignoreText);
-            XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
-            XML_ParserFree(parser);
-        }
+        for (const std::vector<char>& bytes : g.files) elements += bench::bareExpatParse(bytes);
         benchmark::DoNotOptimize(elements);
         state.SetIterationTime(threadSeconds() - start);
     }
