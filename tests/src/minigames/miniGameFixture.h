@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,18 @@ public:
     int objectsLeft = 0;
     void onMiniGameWon() override { ++won; }
     void decrementObjectsLeft() override { ++objectsLeft; }
+};
+
+// A finale puzzle (the room or the silhouette stage) that notes which of its own sounds play.
+template <typename Puzzle>
+class Listening : public Puzzle {
+public:
+    std::vector<int> played;
+    void playSound(int index) override {
+        played.push_back(index);
+        Puzzle::playSound(index);
+    }
+    int timesPlayed(int index) const { return static_cast<int>(std::count(played.begin(), played.end(), index)); }
 };
 
 class MiniGameFixture : public testing::Test {

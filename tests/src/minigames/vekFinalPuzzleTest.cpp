@@ -108,14 +108,7 @@ TEST_F(FinalPuzzle, TheRevealOfTheMineIsDoneWhenItsAnimationCannotRunOn) {
 // ---- The room played on a small level of its own ----
 
 // The room as the application binds it, hearing which of its own sounds play.
-class ListeningRoom : public vekFinalPuzzle {
-public:
-    std::vector<int> played;
-    void playSound(int index) override {
-        played.push_back(index);
-        vekFinalPuzzle::playSound(index);
-    }
-};
+using ListeningRoom = Listening<vekFinalPuzzle>;
 
 // Every part of the room at the places the sample level has them: tools dropped on hit
 // rectangles (keys and fuses on the fuse box, the oil can on the brake, the crowbar on the

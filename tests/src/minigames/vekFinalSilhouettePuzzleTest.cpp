@@ -21,15 +21,7 @@ namespace vek::test {
 namespace {
 
 // The stage as the application binds it, hearing which of its sounds play.
-class ListeningStage : public vekFinalSilhouettePuzzle {
-public:
-    std::vector<int> played;
-    void playSound(int index) override {
-        played.push_back(index);
-        vekFinalSilhouettePuzzle::playSound(index);
-    }
-    int timesPlayed(int index) const { return static_cast<int>(std::count(played.begin(), played.end(), index)); }
-};
+using ListeningStage = Listening<vekFinalSilhouettePuzzle>;
 
 xuiEvent press(int x, int y) { return pointerEvent(xuiMouseButtonDown, x, y); }
 
