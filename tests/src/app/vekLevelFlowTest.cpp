@@ -203,8 +203,8 @@ TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
     EXPECT_EQ(player().clues, 1);
     EXPECT_GT(player().score, 0);
     ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgBeginLevel); })) << "a new level says so on the map";
-    EXPECT_EQ(app.findInDialog(kDlgBeginLevel, L"beginlevellabel", xuiKindLabel)->hasFlags(xuiFlagRender), false)
-        << "the second level is the list's last";
+    EXPECT_TRUE(app.findInDialog(kDlgBeginLevel, L"beginlevellabel", xuiKindLabel)->hasFlags(xuiFlagRender))
+        << "more levels follow the second";
     clickButtonIn(kDlgBeginLevel, L"beginLevelOkBtn");
     ASSERT_TRUE(mapReady());
     EXPECT_EQ(pageNames(), (std::vector<std::wstring>{L"marsh", L"chapel", L"lighthouse"}));
@@ -222,6 +222,11 @@ TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNe
     app.onCommand(L"levelSummaryBtnOk");
     settle();
     ASSERT_EQ(player().level, 2);
+    // On to the story's last level, whose win leads into the finale.
+    int last = app.levels->getChildCount() - 1;
+    ASSERT_TRUE(app.levels->selectLevel(last));
+    app.currentLevel = app.levels->levelAt(last);
+    player().level = last + 1;
     app.onMiniGameComplete();
     EXPECT_TRUE(player().isfinalpuzzle);
     app.onCommand(L"clueFoundBtnOk");
@@ -288,7 +293,7 @@ TEST_F(LevelFlow, QuittingInASceneAndPlayingAgainResumesItsListAndFinds) {
 
 TEST_F(LevelFlow, ASavedLevelOutsideTheListStartsTheMissionAgain) {
     startStory();
-    player().level = 7;
+    player().level = app.levels->getChildCount() + 1;
     player().isminigame = true;
     app.setScreen(kScreenMainMenu, false);
     settle();
@@ -320,6 +325,66 @@ TEST_F(LevelFlow, ResumingWithTheMiniGameUnderWayGoesStraightBackToIt) {
     EXPECT_EQ(app.requestedScreen, kScreenWordSearch);
     EXPECT_FLOAT_EQ(app.devicePanel->getClock()->getLimit(), 900.0f);
     EXPECT_FLOAT_EQ(app.devicePanel->getClock()->getElapsed(), 120.0f);
+}
+
+// Each level of the sample story resumes into its mini-game, which takes its level: a level the
+// game refuses or a picture it misses is reported on the error stream.
+TEST_F(LevelFlow, EveryLevelOfTheStoryPlaysItsMiniGame) {
+    startStory();
+    struct Row {
+        int screen, activity;
+    };
+    const Row kRows[] = {
+        {kScreenWordSearch, kActivityWordSearch}, {kScreenMatchThree, kActivityMatchThree},
+        {kScreenTileRotGame, kActivityTileRotGame}, {kScreenTileGame, kActivityTileGame},
+        {kScreenMatchTwo, kActivityMatchTwo},     {kScreenJigSaw, kActivityJigSaw},
+        {kScreenBlockPuzzle, kActivityBlockPuzzle}, {kScreenPlaceGame, kActivityPlaceGame},
+    };
+    ASSERT_EQ(app.levels->getChildCount(), static_cast<int>(std::size(kRows)));
+    for (int level = 1; level <= static_cast<int>(std::size(kRows)); ++level) {
+        app.setScreen(kScreenMainMenu, false);
+        settle();
+        player().level = level;
+        player().isminigame = true;
+        testing::internal::CaptureStderr();
+        app.onCommand(L"adventureBtn");
+        ASSERT_TRUE(runUntil([this] { return !app.transitionRunning && app.screen == app.requestedScreen; }));
+        run(1.0f);
+        std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(app.screen, kRows[level - 1].screen) << "level " << level;
+        EXPECT_EQ(app.activity, kRows[level - 1].activity) << "level " << level;
+        EXPECT_EQ(reported, "") << "level " << level;
+    }
+}
+
+// On the map, the in-game menu chooses what a place plays: the first level's places have a
+// spot-the-difference and a place-objects location.
+TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
+    startStory();
+    struct Row {
+        const wchar_t *command, *place;
+        int activity;
+    };
+    for (Row row : {Row{L"menuSpotDifferenceModeBtn", L"mill", kActivitySpotDiff},
+                    Row{L"menuPlaceModeBtn", L"harbour", kActivityPlaceGame},
+                    Row{L"menuNormalModeBtn", L"mill", kActivityEyeSpy}}) {
+        app.setScreen(kScreenMap, false);
+        ASSERT_TRUE(mapReady());
+        app.onCommand(L"pdaMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+        testing::internal::CaptureStderr();
+        clickButtonIn(kDlgMenu, row.command);
+        // A mode button closes the menu but leaves the map without input; the menu's Resume
+        // gives it back.
+        app.onCommand(L"pdaMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+        clickButtonIn(kDlgMenu, L"menuResumeGameBtn");
+        click(middleOf(sceneButton(row.place)));
+        ASSERT_TRUE(runUntil([this] { return !app.transitionRunning && app.activity != kActivityMap; }));
+        run(1.0f);
+        EXPECT_EQ(app.activity, row.activity) << os::toUtf8(row.command);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << os::toUtf8(row.command);
+    }
 }
 
 // ---- The unlimited modes ----
