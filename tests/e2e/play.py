@@ -7,145 +7,43 @@ files).
 Usage: play.py <game folder> [screenshot file]"""
 
 import os
-import re
 import sys
 import tempfile
 import time
 
-from game import Failure, Game, colour
-
-# Colours of the sample content as they reach the window.
-MENU_BUTTON = (87, 126, 101)
-DIALOG_FILL = (36, 63, 74)
-SLIDER_KNOB = (216, 198, 144)
-
-
-def step(text):
-    print("ok:", text, flush=True)
+import menu
+import story
+from content import Content
+from game import Failure, Game
+from minigames import wordsearch
 
 
-class Menu:
-    """Where the sample content puts things on the main menu and its dialogs."""
-    PLAY = (400, 224)
-    OPTIONS = (400, 390)
-    QUIT = (400, 560)
-    QUIT_YES = (290, 354)
-    QUIT_NO = (510, 354)
-    NEW_PLAYER = (120, 354)
-    NEW_PLAYER_OK = (290, 420)
-    NEW_PLAYER_MALE = (350, 335)
-    OPTIONS_OK = (294, 468)
-    OPTIONS_CANCEL = (506, 468)
-    MUSIC_SLIDER_LEFT = 220  # the back of the music slider, 240 wide with a 28-wide knob
-    MUSIC_SLIDER_Y = 208
-
-
-def menu_shown(game, seconds=5, what="the main menu does not show"):
-    # A button keeps its hover look until a motion outside it reaches it: rest the pointer on an
-    # empty spot first.
-    game.move(750, 450)
-    game.wait_pixel(400, 215, MENU_BUTTON, seconds, what)
-
-
-def dialog_shown(game, what):
-    game.wait_pixel(612, 300, DIALOG_FILL, 5, what)
-
-
-def knob_centre(volume):
-    return Menu.MUSIC_SLIDER_LEFT + (volume * 212 + 50) // 100 + 14
-
-
-def leak_checked_start(game):
-    game.start(video="dummy", leak_check=True)
-    time.sleep(1)
-    if not game.running():
-        raise Failure("the program ended by itself on the dummy driver")
-    game.quit_by_signal()
-    step("start-up and teardown on the dummy driver, no leaks")
-
-
-def splash_to_menu(game):
-    game.start()
-    width, height = game.size()
-    if (width, height) != (800, 600):
-        raise Failure("the window is %dx%d, not 800x600" % (width, height))
-    menu_shown(game, 45, "the splash sequence does not reach the main menu")
-    step("the splash sequence reached the main menu")
-    game.move(*Menu.PLAY)
-    game.wait_change(400, 215, MENU_BUTTON, 5, "the Play button does not light up under the pointer")
-
-
-def new_player(game, name):
-    game.click(*Menu.NEW_PLAYER)
-    dialog_shown(game, "the new-player dialog does not open")
-    game.type(name)
-    game.click(*Menu.NEW_PLAYER_MALE)
-    game.click(*Menu.NEW_PLAYER_OK)
-    menu_shown(game, what="the new-player dialog does not close")
-    players = game.user_file("players.qde") or ""
-    if 'name="%s"' % name not in players:
-        raise Failure("the player list does not hold the new player")
-    if not any(f.startswith("save") for f in os.listdir(game.user_dir)):
-        raise Failure("no save file for the new player")
-    step("a new player, %s, was created and saved" % name)
-
-
-def options_keep_the_music_volume(game):
-    game.click(*Menu.OPTIONS)
-    dialog_shown(game, "the options dialog does not open")
-    y = Menu.MUSIC_SLIDER_Y
-    game.drag([(knob_centre(95), y), (350, y), (262, y)])
-    game.click(*Menu.OPTIONS_OK)
-    menu_shown(game, what="the options dialog does not close")
-    found = re.search(r'id="soundmusic" caption="(\d+)"', game.user_file("options.qdo") or "")
-    volume = int(found.group(1)) if found else 100
-    if volume >= 40:
-        raise Failure("the music volume was not kept (%s)" % game.user_file("options.qdo"))
-    step("the music slider moved to %d and the options were kept" % volume)
-    return volume
-
-
-def quit_asks_first(game, screenshot):
-    game.click(*Menu.QUIT)
-    dialog_shown(game, "the quit question does not show")
-    game.click(*Menu.QUIT_NO)
-    menu_shown(game, what="No does not bring the menu back")
-    game.click(*Menu.QUIT)
-    dialog_shown(game, "the quit question does not show again")
-    if screenshot:
-        game.save_shot(screenshot)
-    game.click(*Menu.QUIT_YES)
-    game.wait_exit(10)
-    step("the quit question's Yes ended the program with status 0")
-
-
-def restart_keeps_player_and_options(game, volume):
-    game.start()
-    menu_shown(game, 45, "the second start does not reach the main menu")
-    game.click(*Menu.OPTIONS)
-    dialog_shown(game, "the options dialog does not open for the remembered player")
-    x = knob_centre(volume)
-    seen = game.pixel(x, Menu.MUSIC_SLIDER_Y)
-    if seen != SLIDER_KNOB:
-        raise Failure("the music slider is not where it was left (%s at %d)" % (seen, x))
-    game.click(*Menu.OPTIONS_CANCEL)
-    step("after a restart the player and the music volume (%d) are still set" % volume)
+def scenario(game, screenshot):
+    menu.leak_checked_start(game)
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    volume = menu.options_keep_the_music_volume(game)
+    menu.quit_asks_first(game, screenshot)
+    menu.restart_keeps_player_and_options(game, volume)
+    story.play_begins_the_mission(game)
+    story.first_level_to_its_mini_game(game)
+    story.expect_saved(game, "isminigame", "true", "the solved level")
+    wordsearch.play(game)
+    # The won word search ends with its grid faded out and goes no further (no clue dialog):
+    # the story stops here for now.
     game.quit_by_signal()
 
 
 def main():
     game_dir = sys.argv[1]
     screenshot = sys.argv[2] if len(sys.argv) > 2 else ""
+    started = time.time()
     with tempfile.TemporaryDirectory() as work:
         game = Game(game_dir, work)
+        game.content = Content(game_dir)
         try:
-            leak_checked_start(game)
-            game.start_display()
-            splash_to_menu(game)
-            new_player(game, "Ada")
-            volume = options_keep_the_music_volume(game)
-            quit_asks_first(game, screenshot)
-            restart_keeps_player_and_options(game, volume)
+            scenario(game, screenshot)
         except Failure as failure:
             print("FAIL:", failure)
             if game.window:
@@ -156,7 +54,7 @@ def main():
             return 1
         finally:
             game.close()
-    print("PASS: the whole sample game as a player plays it; clean exits")
+    print("PASS: the whole sample game as a player plays it; clean exits (%.0f s)" % (time.time() - started))
     return 0
 
 

@@ -1,0 +1,88 @@
+"""The sample content as the end-to-end run reads it: the main document's parts (for where a
+dialog puts its buttons), the scene and level files, and the pictures the build made."""
+
+import glob
+import os
+import re
+import xml.etree.ElementTree as ET
+
+from PIL import Image
+
+OST = "{urn:ost}"
+HERE = os.path.dirname(os.path.abspath(__file__))
+ARCHIVE = os.path.normpath(os.path.join(HERE, "..", "..", "content", "archive"))
+SCREEN_W, SCREEN_H = 800, 600
+BUTTON_W, BUTTON_H = 200, 48
+
+
+def parse_fragment(path):
+    # The main document's parts are lists of elements that the skeleton's entities join.
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"<\?xml[^>]*\?>", "", f.read())
+    return ET.fromstring('<root xmlns:ost="urn:ost">' + text + "</root>")
+
+
+def level_file(name):
+    """A level or scene document of the archive, its ost: elements named with OST."""
+    return parse_fragment(os.path.join(ARCHIVE, name))
+
+
+class Content:
+    def __init__(self, game_dir):
+        self.pictures = os.path.normpath(os.path.join(game_dir, "..", "content", "generated"))
+        self.parts = [parse_fragment(p) for p in sorted(glob.glob(os.path.join(ARCHIVE, "envs", "*.xml")))]
+        self.textures = {}
+        for part in self.parts:
+            for texture in part.iter("texture"):
+                self.textures[texture.get("id")] = texture.get("uri")
+
+    def element(self, tag, **attributes):
+        for part in self.parts:
+            for node in part.iter(tag):
+                if all(node.get(k) == v for k, v in attributes.items()):
+                    return node
+        raise KeyError("%s %s is not in the main document" % (tag, attributes))
+
+    def dialog_button(self, command):
+        """The centre of the button that sends command, in its dialog centred on the screen."""
+        for part in self.parts:
+            for overlay in part:
+                if overlay.get("w") is None:
+                    continue
+                for button in overlay.iter(OST + "allbutton"):
+                    if button.get("value") == command:
+                        left = (SCREEN_W - int(overlay.get("w"))) // 2
+                        top = (SCREEN_H - int(overlay.get("h"))) // 2
+                        return (left + int(button.get("x")) + BUTTON_W // 2,
+                                top + int(button.get("y")) + BUTTON_H // 2)
+        raise KeyError("no dialog button sends " + command)
+
+    def picture(self, uri):
+        return Image.open(os.path.join(self.pictures, uri)).convert("RGBA")
+
+
+def solid_point(picture):
+    """The opaque pixel nearest the picture's centre (rings have holes), and its colour."""
+    w, h = picture.size
+    best = None
+    for y in range(h):
+        for x in range(w):
+            r, g, b, a = picture.getpixel((x, y))
+            if a == 255:
+                d = (x - w // 2) ** 2 + (y - h // 2) ** 2
+                if best is None or d < best[0]:
+                    best = (d, (x, y), (r, g, b))
+    return best[1], best[2]
+
+
+def sample_points(picture, count=3):
+    """Opaque pixels spread over the picture (a grid of count x count places), with colours."""
+    w, h = picture.size
+    points = []
+    for j in range(count):
+        for i in range(count):
+            x, y = (2 * i + 1) * w // (2 * count), (2 * j + 1) * h // (2 * count)
+            r, g, b, a = picture.getpixel((x, y))
+            if a == 255:
+                points.append(((x, y), (r, g, b)))
+    return points

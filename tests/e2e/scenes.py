@@ -1,0 +1,133 @@
+"""Hidden-object scenes played by clicks on the items their documents place: each item's
+position comes from "scene_<name>.qdl", its size and look from its picture, and the area the
+scene lies in from the main document."""
+
+import time
+
+from content import OST, level_file, sample_points, solid_point
+from game import Failure
+from ui import dialog_open, near, rest_pointer, step
+
+FINDS_PER_SCENE = 10
+CLICK_GAP = 0.55  # five misses within two seconds are punished
+STRIKE = (176, 48, 42)  # the line through a found entry of the list
+
+
+class Item:
+    def __init__(self, node, picture, origin):
+        self.id = node.get("id")
+        left, top = origin[0] + int(node.get("x")), origin[1] + int(node.get("y"))
+        (px, py), colour = solid_point(picture)
+        self.point = (left + px, top + py)
+        # A miss marks the clicked spot: the item is seen by pixels spread over it.
+        self.samples = [((left + x, top + y), c) for (x, y), c in sample_points(picture)] or [(self.point, colour)]
+
+    def shown(self, image):
+        seen = sum(near(image.getpixel(p), c) for p, c in self.samples)
+        return seen * 2 > len(self.samples)
+
+
+class Scene:
+    def __init__(self, content, name):
+        self.name = name
+        document = level_file("scene_%s.qdl" % name)
+        textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
+        area = content.element(OST + "eyespyarea", id="eyespyarea")
+        objects = next(document.iter(OST + "eyespyobjects"))
+        origin = (int(area.get("x")) + int(area.get("px")) + int(objects.get("x")),
+                  int(area.get("y")) + int(area.get("py")) + int(objects.get("y")))
+        # The plain items; the collectibles (lock, key) are no entries of the find list.
+        self.items = [Item(node, content.picture(textures[node.get("tex")]), origin)
+                      for node in objects.findall(OST + "eyespyimage")]
+        self.slots = self.list_slots(area, next(document.iter(OST + "eyespyplaylist")))
+
+    @staticmethod
+    def list_slots(area, playlist):
+        """The rows through the middles of the find list's entries, where a found one is struck."""
+        left = int(area.get("x")) + int(playlist.get("x")) + int(playlist.get("px"))
+        top = int(area.get("y")) + int(playlist.get("y")) + int(playlist.get("py"))
+        w, h = int(playlist.get("pw")), int(playlist.get("ph"))
+        columns = int(playlist.get("w")) // w
+        rows = int(playlist.get("h")) // h
+        return [(left + c * w, top + r * h + h // 2, w) for r in range(rows) for c in range(columns)]
+
+    def struck(self, image):
+        count = 0
+        for x, y, w in self.slots:
+            count += sum(image.getpixel((x + i, y)) == STRIKE for i in range(10, w - 10)) > w // 4
+        return count
+
+
+def close_notice(game, content):
+    # Every notice a scene opens on the way has one OK in the standard place; it takes the
+    # click once it has faded in.
+    for attempt in range(8):
+        time.sleep(1.0)
+        rest_pointer(game)
+        game.click(*content.dialog_button("findHiddenSpecialItemsOkBtn"))
+        rest_pointer(game)
+        time.sleep(1.0)
+        if not dialog_open(game.shot()):
+            return
+    raise Failure("the scene's notice does not close at its OK")
+
+
+def under_a_dialog(point):
+    return 180 <= point[0] <= 620 and 200 <= point[1] <= 400
+
+
+def dialog_after_a_moment(game, point):
+    # A dialog fades in a moment after the find that opens it: a click under it would land on it.
+    if dialog_open(game.shot()):
+        return True
+    if under_a_dialog(point):
+        time.sleep(0.6)
+        return dialog_open(game.shot())
+    return False
+
+
+def find_items(game, content, scene, count=FINDS_PER_SCENE, stop_after=None):
+    """Clicks the scene's items until the find list shows count entries struck (or stop_after);
+    the notices on the way are closed. Items not on the list stay in the picture and are
+    clicked again in the next round. Returns the number found."""
+    struck = 0
+    for round in range(6):
+        for item in scene.items:
+            image = game.shot()
+            if dialog_open(image):
+                # The veil under a dialog darkens the list and the items.
+                if struck >= count:
+                    return struck
+                close_notice(game, content)
+                image = game.shot()
+            struck = scene.struck(image)
+            if struck >= (stop_after or count):
+                return struck
+            if not item.shown(image):
+                continue
+            if dialog_after_a_moment(game, item.point):
+                continue
+            game.click(*item.point, pause=CLICK_GAP)
+        time.sleep(1.0)
+    raise Failure("the items of %s were clicked but only %d entries are struck" % (scene.name, struck))
+
+
+def wait_scene(game, content, scene, first_visit):
+    """Waits for the scene's picture, closing its how-to-play on a first visit."""
+    if first_visit:
+        wait = game.wait_for(dialog_open, 15, "the scene %s does not open its how-to-play" % scene.name)
+        time.sleep(0.5)
+        game.click(*content.dialog_button("howToPlayISpyOkBtn"))
+        rest_pointer(game)
+    game.wait_for(lambda image: not dialog_open(image) and sum(i.shown(image) for i in scene.items) >= 8, 15,
+                  "the scene %s does not show its items" % scene.name)
+    time.sleep(0.5)
+
+
+def play_scene(game, content, name, first_visit=False):
+    scene = Scene(content, name)
+    wait_scene(game, content, scene, first_visit)
+    found = find_items(game, content, scene)
+    game.wait_for(dialog_open, 10, "the end of the scene %s opens no dialog" % name)
+    step("the scene %s was searched by clicks on the items of its document (%d found)" % (name, found))
+    return scene

@@ -1,0 +1,50 @@
+"""What every part of the run shares: reporting a step, the colours of the sample content as
+the window shows them, and the looks of the screens and dialogs it waits for."""
+
+import time
+
+from game import Failure
+
+MENU_BUTTON = (87, 126, 101)
+DIALOG_FILL = (36, 63, 74)
+SLIDER_KNOB = (216, 198, 144)
+REST = (790, 440)  # a spot where no button is
+
+
+def step(text):
+    print("ok:", text, flush=True)
+
+
+def near(a, b, tolerance=12):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def rest_pointer(game):
+    # A button keeps its hover look until a motion outside it reaches it.
+    game.move(*REST)
+
+
+def dialog_open(image):
+    return image.getpixel((400, 300)) == DIALOG_FILL or image.getpixel((612, 300)) == DIALOG_FILL
+
+
+def wait_dialog(game, what, seconds=10):
+    return game.wait_for(dialog_open, seconds, what)
+
+
+def wait_no_dialog(game, what, seconds=10):
+    return game.wait_for(lambda image: not dialog_open(image), seconds, what)
+
+
+def press_dialog_button(game, content, command, what, seconds=10):
+    """Waits for the dialog, then clicks its button that sends command (read from the main
+    document) and waits for the dialog to go."""
+    wait_dialog(game, what + " (the dialog does not open)", seconds)
+    time.sleep(0.3)
+    game.click(*content.dialog_button(command))
+    rest_pointer(game)
+
+
+def menu_shown(game, seconds=5, what="the main menu does not show"):
+    rest_pointer(game)
+    game.wait_pixel(400, 215, MENU_BUTTON, seconds, what)
