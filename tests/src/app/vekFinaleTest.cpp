@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "levelFixture.h"
+#include "vekMissionLevels.h"
 #include "vekClock.h"
 #include "vekFinalJigSawGame.h"
 #include "vekFinalPuzzle.h"
@@ -30,7 +31,8 @@ protected:
         newPlayer(L"Ada");
         ASSERT_NE(app.currentProfile, nullptr);
         player().isfirsttimemap = false;
-        for (int level = 0; level < 2; ++level) {
+        ASSERT_NE(app.levels, nullptr);
+        for (int level = 0, count = app.levels->getChildCount(); level < count; ++level) {
             app.onMiniGameComplete();
             app.onCommand(L"clueFoundBtnOk");
             ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
