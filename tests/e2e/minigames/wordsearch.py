@@ -36,8 +36,10 @@ class Board:
         return (self.origin[0] + c * CELL + CELL // 2, self.origin[1] + r * CELL + CELL // 2)
 
     def is_locked(self, image, cell):
+        # A spot of the cell that no stroke through a found word covers, in any direction, and
+        # that the letter leaves free.
         x, y = self.centre(cell)
-        return near(image.getpixel((x - 12, y - 12)), self.locked, 8)
+        return near(image.getpixel((x - 15, y - 7)), self.locked, 8)
 
     def runs(self, length):
         for dc, dr in DIRECTIONS:
@@ -54,6 +56,7 @@ def find_word(game, board, word):
         if all(board.is_locked(before, cell) for cell in run):
             continue
         game.drag([board.centre(cell) for cell in run], pause=0.25)
+        time.sleep(0.3)  # the found look comes with the frame after the release
         if all(board.is_locked(game.shot(), cell) for cell in run):
             return run
     raise Failure("no straight run of %d letters was taken as %s" % (len(word), word))

@@ -20,6 +20,7 @@
 #include "vekLevel.h"
 #include "vekLevels.h"
 #include "vekMap.h"
+#include "vekMiniGameDoors.h"
 #include "vekMissionDialog.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
@@ -27,6 +28,8 @@
 #include "vekPickingTraversal.h"
 #include "vekPlayerProfile.h"
 #include "vekSceneButton.h"
+#include "vekWordSearchGame.h"
+#include "vekWordSearchGameTile.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -355,6 +358,34 @@ TEST_F(LevelFlow, EveryLevelOfTheStoryPlaysItsMiniGame) {
         EXPECT_EQ(app.activity, kRows[level - 1].activity) << "level " << level;
         EXPECT_EQ(reported, "") << "level " << level;
     }
+}
+
+// The first level's word search won by drags over its words, as a player finds them: the clue
+// and the summary follow.
+TEST_F(LevelFlow, AWonWordSearchLeadsToTheCluesDialog) {
+    startStory();
+    app.setScreen(kScreenMainMenu, false);
+    settle();
+    player().isminigame = true;
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityWordSearch && !app.transitionRunning; }));
+    ASSERT_TRUE(runUntil([this] { return app.areMiniGameDoorsOpen(); }, 10.0f));
+    if (app.isDialogOpen(kDlgHowToPlayWordSearchGame)) clickButtonIn(kDlgHowToPlayWordSearchGame, L"howToPlayWordSearchGameOkBtn");
+    settle();
+    ASSERT_FALSE(app.wordSearchGame->getPlacedWords().empty());
+    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords()) {
+        xuiPoint from = middleOf(placed.cells.front()), to = middleOf(placed.cells.back());
+        gfSDLMoveMouse(from.x, from.y);
+        send(xuiMouseMotion, from);
+        send(xuiMouseButtonDown, from);
+        run(kFrame);
+        gfSDLMoveMouse(to.x, to.y);
+        app.routeInput(test::pointerEvent(xuiMouseMotion, to.x, to.y, 1, true));
+        run(kFrame);
+        send(xuiMouseButtonUp, to);
+        run(0.3f);
+    }
+    EXPECT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgClueFound); }, 20.0f)) << "state " << app.wordSearchGame->getState();
 }
 
 // On the map, the in-game menu chooses what a place plays: the first level's places have a
