@@ -60,10 +60,13 @@ protected:
         settle();
     }
 
-    // The program ends as a quit ends it, and starts again on the same folder.
-    void restartProgram() {
-        app.quitRequested = true;
-        app.savePlayer(true);
+    // The program ends as a quit ends it, and starts again on the same folder. Without the
+    // quit's save it ends as a killed program does: the folder keeps what play last wrote.
+    void restartProgram(bool quitSave = true) {
+        if (quitSave) {
+            app.quitRequested = true;
+            app.savePlayer(true);
+        }
         app.shutdown();
         game.emplace();
         startProgram();

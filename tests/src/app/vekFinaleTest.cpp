@@ -3,93 +3,19 @@
 // time and the retry; resuming; the help page by part.
 #include <gtest/gtest.h>
 
-#include "levelFixture.h"
-#include "vekMissionLevels.h"
+#include <functional>
+
+#include "finaleFixture.h"
 #include "vekClock.h"
-#include "vekFinalJigSawGame.h"
-#include "vekFinalPuzzle.h"
-#include "vekFinalPuzzleMineObject.h"
-#include "vekFinalPuzzleObject.h"
-#include "vekJigSawGamePiece.h"
-#include "vekLeaveDialog.h"
 #include "vekMissionDialog.h"
 #include "vekPda.h"
-#include "vekPlayerProfile.h"
 #include "vekScore.h"
 #include "xuiImage.h"
-#include "xuiNodeSearchTraversal.h"
 
 namespace vek {
 namespace {
 
-class Finale : public test::levelFixture {
-protected:
-    vekPlayerProfile& player() { return *app.currentProfile; }
-
-    // A new player who has won the story's last mini-game and confirmed its summary.
-    void reachFinale() {
-        newPlayer(L"Ada");
-        ASSERT_NE(app.currentProfile, nullptr);
-        player().isfirsttimemap = false;
-        ASSERT_NE(app.levels, nullptr);
-        for (int level = 0, count = app.levels->getChildCount(); level < count; ++level) {
-            app.onMiniGameComplete();
-            app.onCommand(L"clueFoundBtnOk");
-            ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
-            app.onCommand(L"levelSummaryBtnOk");
-            settle();
-        }
-        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalJigSaw && !app.transitionRunning; }));
-    }
-    xuiPoint okOf(int dialogId) {
-        auto* button = static_cast<xuiControl*>(xuiNodeSearchTraversal::findFirst(app.dialog(dialogId)->getContent(), xuiKindButton));
-        return middleOf(button);
-    }
-    void closeWithOk(int dialogId) {
-        ASSERT_TRUE(runUntil([&] { return app.isDialogOpen(dialogId) && !app.transitionRunning; })) << dialogId;
-        click(okOf(dialogId));
-        settle();
-    }
-    vekFinalJigSawGame* jigsaw() { return app.finalJigSawGame; }
-    vekFinalPuzzle* room() { return app.finalPuzzle; }
-    vekFinalPuzzleObject* tool(int which) { return room()->tool(which); }
-    xuiPoint centreOf(const xuiRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
-    // A click on the tool takes it; a second click where it belongs drops it.
-    void use(int which, xuiPoint where) {
-        vekFinalPuzzleObject* t = tool(which);
-        ASSERT_NE(t, nullptr);
-        click(centreOf(t->absoluteBounds()));
-        click(where);
-        run(0.4f);
-    }
-    xuiPoint cell(const wchar_t* id) {
-        auto* c = static_cast<vekFinalPuzzleMineObject*>(
-            xuiNodeSearchTraversal::findById(room(), vekKindFinalPuzzleMineObject, id));
-        return centreOf(c->absoluteBounds());
-    }
-    // Every piece dropped on its place by the player's clicks.
-    void placeEveryPiece() {
-        for (int guard = 0; guard < 40 && jigsaw()->loosePieceCount() > 0; ++guard) {
-            auto* piece = static_cast<vekJigSawGamePiece*>(
-                xuiNodeSearchTraversal::findFirst(jigsaw()->getPieces(), vekKindJigSawGamePiece));
-            piece->setAngle(0.0f);
-            xuiRect b = piece->absoluteBounds();
-            click({b.x + b.w / 2, b.y + b.h / 2});
-            xuiPoint target = piece->getTarget();
-            click({target.x + b.w / 2, target.y + b.h / 2});
-        }
-    }
-    void playJigSawToTheRoom(bool howToPlayOpen = true) {
-        if (howToPlayOpen) closeWithOk(kDlgHowToPlayFinalJigSaw);
-        placeEveryPiece();
-        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgFinalJigSawGameComplete) && !app.transitionRunning; }));
-        EXPECT_EQ(player().finalpuzzle, 1);
-        EXPECT_FALSE(player().isfinaljigsaw);
-        click(okOf(kDlgFinalJigSawGameComplete));
-        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalPuzzle && !app.transitionRunning; }));
-        closeWithOk(kDlgHowToPlayFinalPuzzle2);
-    }
-};
+using Finale = test::finaleFixture;
 
 TEST_F(Finale, FromTheSummaryThroughTheJigSawAndTheRoomToTheCreditsAndTheMainMenu) {
     reachFinale();
@@ -159,12 +85,23 @@ TEST_F(Finale, FromTheSummaryThroughTheJigSawAndTheRoomToTheCreditsAndTheMainMen
     ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMainMenu && !app.transitionRunning; }));
 }
 
+// Each loss leads back to the final jigsaw, where the next row begins.
 TEST_F(Finale, TimeRunningOutInTheFinaleStartsItAgainFromTheJigSawWithTheTotalUnchanged) {
-    reachFinale();
+    reachLastSummary();
     int story = player().score;
-    for (int activity : {kActivityFinalJigSaw, kActivityFinalPuzzle}) {
-        SCOPED_TRACE(activity);
-        if (activity == kActivityFinalPuzzle) playJigSawToTheRoom();
+    struct Row {
+        int activity;
+        std::function<void()> arrive;
+    };
+    const Row kRows[] = {
+        {kActivityFinalSilhouette, [this] { enterSilhouetteStageFromTheSummary(); }},
+        {kActivityFinalJigSaw, nullptr},
+        {kActivityFinalPuzzle, [this] { playJigSawToTheRoom(); }},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.activity);
+        if (row.arrive) row.arrive();
+        ASSERT_EQ(app.activity, row.activity);
         app.scoreKeeper->setTotal(700);
         app.onTimeOver();
         ASSERT_TRUE(app.isDialogOpen(kDlgFinalPuzzleLost));
@@ -173,6 +110,9 @@ TEST_F(Finale, TimeRunningOutInTheFinaleStartsItAgainFromTheJigSawWithTheTotalUn
         EXPECT_EQ(app.scoreKeeper->getTotal(), 0) << "the finale's points count from nothing again";
         EXPECT_EQ(player().finalpuzzle, 0);
         EXPECT_EQ(player().score, story);
+        EXPECT_EQ(app.finalSilhouetteContent.document, nullptr) << "the lost stage's level is released";
+        EXPECT_EQ(app.finalPuzzleContent.document, nullptr);
+        EXPECT_GT(jigsaw()->loosePieceCount(), 0) << "the jigsaw starts over";
     }
 }
 
