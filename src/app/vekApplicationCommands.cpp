@@ -45,6 +45,15 @@ void closeAtOnce(vekApplication& app, int dialogId) {
     app.enableActivity(true);
 }
 
+// What a place on the map plays next: its hidden objects (0), its objects to place (1) or its
+// differences (2).
+void chooseLocationKind(vekApplication& app, int kind) {
+    app.closeDialog(kDlgMenu, kShortClose);
+    app.locationKind = kind;
+    app.pauseActivity(false);
+    app.enableActivity(true);
+}
+
 // The map shows the current level's page over its end background.
 void revealLevel(vekApplication& app) {
     constexpr float kRevealSeconds = 0.5f;
@@ -281,21 +290,11 @@ const Command kMenuCommands[] = {
          a.closeDialog(kDlgMenu, kAtOnce);
          a.showActivityHelp();
      }},
-    {L"menuNormalModeBtn",
-     [](vekApplication& a) {
-         a.closeDialog(kDlgMenu, kShortClose);
-         a.locationKind = 0;
-     }},
-    {L"menuPlaceModeBtn",
-     [](vekApplication& a) {
-         a.closeDialog(kDlgMenu, kShortClose);
-         a.locationKind = 1;
-     }},
-    {L"menuSpotDifferenceModeBtn",
-     [](vekApplication& a) {
-         a.closeDialog(kDlgMenu, kShortClose);
-         a.locationKind = 2;
-     }},
+    // The menu paused the place and took its input: choosing a mode gives both back, as the
+    // menu's Resume does.
+    {L"menuNormalModeBtn", [](vekApplication& a) { chooseLocationKind(a, 0); }},
+    {L"menuPlaceModeBtn", [](vekApplication& a) { chooseLocationKind(a, 1); }},
+    {L"menuSpotDifferenceModeBtn", [](vekApplication& a) { chooseLocationKind(a, 2); }},
     {L"menuResumeGameBtn",
      [](vekApplication& a) {
          a.pauseActivity(false);

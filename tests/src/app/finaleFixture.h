@@ -12,6 +12,7 @@
 #include "vekFinalPuzzleObject.h"
 #include "vekJigSawGamePiece.h"
 #include "vekLeaveDialog.h"
+#include "vekMissionDialog.h"
 #include "vekMissionLevels.h"
 #include "vekPlayerProfile.h"
 #include "xuiNodeSearchTraversal.h"
@@ -27,10 +28,14 @@ protected:
         newPlayer(L"Ada");
         ASSERT_NE(app.currentProfile, nullptr);
         player().isfirsttimemap = false;
+        closeMissionPanel();
         ASSERT_NE(app.levels, nullptr);
         for (int level = 0, count = app.levels->getChildCount(); level < count; ++level) {
             if (level > 0) {
                 app.onCommand(L"levelSummaryBtnOk");
+                settle();
+                // The next level's begin dialog, as a player closes it.
+                if (app.isDialogOpen(kDlgBeginLevel)) app.onCommand(L"beginLevelOkBtn");
                 settle();
             }
             app.onMiniGameComplete();
@@ -38,6 +43,15 @@ protected:
             ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
         }
         ASSERT_TRUE(player().isfinalpuzzle);
+    }
+    // The mission's panel goes at a click, as the player sees it at the first Play.
+    void closeMissionPanel() {
+        auto* panel = static_cast<vekMissionDialog*>(app.findNodeByIdAndKind(L"startmissiondlg", vekKindMissionDialog, app.mainDocument));
+        if (!panel || !app.isDialogOpen(kDlgStartMission)) return;
+        click(middleOf(panel));
+        settle();
+        if (app.isDialogOpen(kDlgHowToPlayGame)) app.onCommand(L"howToPlayMapOkBtn");
+        settle();
     }
     // ... and has confirmed it: the game's own way into the finale, the final jigsaw.
     void reachFinale() {

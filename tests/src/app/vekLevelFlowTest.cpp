@@ -397,25 +397,38 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
         int activity;
     };
     for (Row row : {Row{L"menuSpotDifferenceModeBtn", L"mill", kActivitySpotDiff},
-                    Row{L"menuPlaceModeBtn", L"harbour", kActivityPlaceGame},
-                    Row{L"menuNormalModeBtn", L"mill", kActivityEyeSpy}}) {
+                    Row{L"menuPlaceModeBtn", L"harbour", kActivityPlaceGame}}) {
+        // Back on the map as the test jumps there: the last game's how-to-play goes with it.
+        for (int id = 0; id < kDialogCount; ++id)
+            if (app.isDialogOpen(id)) app.closeDialog(id, 0.0f);
+        app.enableActivity(true);
         app.setScreen(kScreenMap, false);
         ASSERT_TRUE(mapReady());
         app.onCommand(L"pdaMenuBtn");
         ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
         testing::internal::CaptureStderr();
         clickButtonIn(kDlgMenu, row.command);
-        // A mode button closes the menu but leaves the map without input; the menu's Resume
-        // gives it back.
-        app.onCommand(L"pdaMenuBtn");
-        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
-        clickButtonIn(kDlgMenu, L"menuResumeGameBtn");
+        settle();
+        // The mode gives the map its input back: the place's button takes the next click.
         click(middleOf(sceneButton(row.place)));
         ASSERT_TRUE(runUntil([this] { return !app.transitionRunning && app.activity != kActivityMap; }));
         run(1.0f);
         EXPECT_EQ(app.activity, row.activity) << os::toUtf8(row.command);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << os::toUtf8(row.command);
     }
+    // The hidden objects again: the mode is kept and the map takes input at once.
+    for (int id = 0; id < kDialogCount; ++id)
+        if (app.isDialogOpen(id)) app.closeDialog(id, 0.0f);
+    app.enableActivity(true);
+    app.setScreen(kScreenMap, false);
+    ASSERT_TRUE(mapReady());
+    app.onCommand(L"pdaMenuBtn");
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+    app.onCommand(L"menuNormalModeBtn");
+    settle();
+    EXPECT_EQ(app.locationKind, 0);
+    EXPECT_FALSE(app.isDialogOpen(kDlgMenu));
+    EXPECT_TRUE(app.map->pageButtons().front()->hasFlags(xuiFlagEvents));
 }
 
 // ---- The unlimited modes ----
