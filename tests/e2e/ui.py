@@ -48,3 +48,15 @@ def press_dialog_button(game, content, command, what, seconds=10):
 def menu_shown(game, seconds=5, what="the main menu does not show"):
     rest_pointer(game)
     game.wait_pixel(400, 215, MENU_BUTTON, seconds, what)
+
+
+def dialog_button_shown(game, command, seconds=10, what=None):
+    """Waits for the button that sends command to show in its centred dialog, in its normal
+    look (read from the button's picture): also for dialogs without the usual fill."""
+    content = game.content
+    x, y = content.dialog_button(command)
+    button = content.picture(content.textures["texbuttonnormal"])
+    look = button.getpixel((20, button.size[1] // 2))[:3]
+    spot = (x - button.size[0] // 2 + 20, y)
+    return game.wait_for(lambda image: near(image.getpixel(spot), look, 8), seconds,
+                         what or "the dialog with %s does not show" % command)

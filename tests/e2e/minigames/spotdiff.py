@@ -1,0 +1,119 @@
+"""Spot the difference: a place of the map played in the spot-the-difference mode chosen from the
+in-game menu. Each difference shows on one picture only; it is clicked on the two pictures in
+turn (the game takes the same spot of either), with a miss and a hint on the way."""
+
+import time
+
+from content import OST, level_file, solid_point
+from game import Failure
+from scenes import Scene, wait_scene
+from story import BUTTONS_FADE_IN, map_button, open_place
+from ui import dialog_button_shown, near, press_dialog_button, rest_pointer, step
+
+MENU = (64, 519)
+HINT = (64, 477)
+MAP = (64, 561)
+PANEL_TOP = 448
+GAP = 0.8
+
+
+class Difference:
+    def __init__(self, node, picture):
+        self.id = node.get("id")
+        (px, py), self.colour = solid_point(picture)
+        self.left = (int(node.get("x")) + px, int(node.get("y")) + py)
+
+    def points(self, offset):
+        return self.left, (self.left[0] + offset, self.left[1])
+
+    def side_shown(self, image, offset):
+        """0 or 1 for the picture the twin shows on, None when it shows on neither."""
+        for side, point in enumerate(self.points(offset)):
+            if near(image.getpixel(point), self.colour, 10):
+                return side
+        return None
+
+
+class Layouts:
+    def __init__(self, game, name):
+        document = level_file("spot_%s.std" % name)
+        textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
+        objects = next(document.iter(OST + "spotdiffobjects"))
+        self.layouts = {}
+        for layout in objects.findall("container"):
+            side = next(c for c in layout.findall("container") if c.get("id") == "leftside")
+            self.layouts[layout.get("id")] = [Difference(n, game.content.picture(textures[n.get("tex")]))
+                                              for n in side.findall(OST + "spotdiffobject")]
+        # The right picture stands one picture's width to the right of the left one.
+        fore = next(n for n in objects.iter("image") if n.get("id") == "foregroundright")
+        left = next(n for n in objects.iter("image") if n.get("id") == "foregroundleft")
+        self.offset = int(fore.get("x")) - int(left.get("x"))
+
+    def shown(self, image):
+        """The layout the game drew: the one whose every difference shows on one picture."""
+        for name, differences in self.layouts.items():
+            if all(d.side_shown(image, self.offset) is not None for d in differences):
+                return name, differences
+        raise Failure("the screen shows no layout of the spot-the-difference document")
+
+
+def enter(game, name, first_visit, scene_first_visit):
+    # The map's panel leaves its Menu disabled: the mode is chosen from a scene's menu, and the
+    # panel's Map leads back to the map.
+    index = 0 if name == "mill" else 1
+    scene = Scene(game.content, name)
+    open_place(game, 2, index)
+    wait_scene(game, game.content, scene, scene_first_visit)
+    game.click(*MENU)
+    rest_pointer(game)
+    press_dialog_button(game, game.content, "menuSpotDifferenceModeBtn", "the in-game menu")
+    step("spot the difference: the in-game menu chose the spot-the-difference mode")
+    time.sleep(1.0)
+    game.click(*MAP)
+    rest_pointer(game)
+    time.sleep(BUTTONS_FADE_IN)
+    game.click(*map_button(game.content, 2, index))
+    rest_pointer(game)
+    if first_visit:
+        dialog_button_shown(game, "howToPlaySTDGameOkBtn", 15, "the spot-the-difference how-to-play")
+        time.sleep(0.3)
+        game.click(*game.content.dialog_button("howToPlaySTDGameOkBtn"))
+        rest_pointer(game)
+    time.sleep(2.0)
+
+
+def play(game, name="mill", stop_after=None, first_visit=True, scene_first_visit=True):
+    """Returns the number of differences found this visit; with stop_after it leaves by the
+    panel's Map after that many, else at the map after the end dialog."""
+    enter(game, name, first_visit, scene_first_visit)
+    layouts = Layouts(game, name)
+    layout, differences = layouts.shown(game.shot())
+    # A found difference is shown on neither picture after a resume.
+    left = [d for d in differences if d.side_shown(game.shot(), layouts.offset) is not None]
+    step("spot the difference: layout %s, %d of %d differences left" % (layout, len(left), len(differences)))
+    found = 0
+    for d in left:
+        if found == 1:
+            game.click(*HINT)
+            rest_pointer(game)
+            step("spot the difference: the hint was used")
+            time.sleep(GAP)
+            game.click(200, 20 + PANEL_TOP // 2, pause=GAP)  # the title band: a miss
+        point = d.points(layouts.offset)[found % 2]
+        if point[1] >= PANEL_TOP:
+            raise Failure("the difference %s lies under the device panel (y %d)" % (d.id, point[1]))
+        game.click(*point, pause=GAP)
+        rest_pointer(game)
+        game.wait_for(lambda image: d.side_shown(image, layouts.offset) is None, 5,
+                      "a click on %s (%s picture) did not find it" % (d.id, "left" if found % 2 == 0 else "right"))
+        found += 1
+        step("spot the difference: %s found on the %s picture" % (d.id, "left" if found % 2 else "right"))
+        if stop_after and found >= stop_after and found < len(left):
+            time.sleep(1.5)
+            game.click(*MAP)
+            rest_pointer(game)
+            step("spot the difference: left by the panel's Map after %d finds" % found)
+            return found
+    press_dialog_button(game, game.content, "spotDiffGameDoneOkBtn", "the end of spot the difference", 15)
+    step("spot the difference: every difference found; the end dialog led back to the map")
+    return found
