@@ -114,3 +114,40 @@ def restart_keeps_player_and_options(game, volume):
     game.click(*Menu.OPTIONS_CANCEL)
     menu_shown(game, what="the options dialog does not close")
     step("after a restart the player and the music volume (%d) are still set" % volume)
+
+
+LIST_ROW_HEIGHT = 28
+
+
+def delete_player(game, name):
+    """Deletes the player through the select-player dialog and its confirm question; the player
+    list no longer names the player and the save file is gone."""
+    from content import OST
+    from ui import press_dialog_button, rest_pointer
+    players = game.user_file("players.qde") or ""
+    entries = [(re.search(r'\bname="([^"]*)"', e).group(1), re.search(r'\bfile="([^"]*)"', e).group(1))
+               for e in re.findall(r"<ost:playeronlist\b[^>]*>", players)]
+    rows = [n for n, f in entries]
+    if name not in rows:
+        raise Failure("the player list does not name %s" % name)
+    save = dict(entries)[name]
+    game.click(*Menu.NEW_PLAYER)  # the same place shows "change player" once a player exists
+    menu_dialog_shown(game, "the select-player dialog does not open")
+    dialog = game.content.element("container", id="selectplayer")
+    listbox = game.content.element(OST + "listbox", id="playerlist")
+    left = (800 - int(dialog.get("w"))) // 2 + int(listbox.get("x"))
+    top = (600 - int(dialog.get("h"))) // 2 + int(listbox.get("y"))
+    # The list's first row is the one that makes a new player.
+    game.click(left + int(listbox.get("w")) // 2, top + (rows.index(name) + 1) * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT // 2)
+    game.click(*game.content.dialog_button("selectPlayerDeleteBtn"))
+    time.sleep(0.6)
+    press_dialog_button(game, game.content, "deletePlayerYesBtn", "the delete question")
+    deadline = time.time() + 5
+    while 'name="%s"' % name in (game.user_file("players.qde") or "") and time.time() < deadline:
+        time.sleep(0.3)
+    if 'name="%s"' % name in (game.user_file("players.qde") or ""):
+        raise Failure("the player list still names %s" % name)
+    if game.user_file(save) is not None:
+        raise Failure("the save file %s of %s is still there" % (save, name))
+    rest_pointer(game)
+    step("the player %s was deleted through the select-player dialog; list entry and %s gone" % (name, save))

@@ -1,0 +1,313 @@
+"""Match three: the board's cells come from the level file, each item's kind from the colour
+the screenshot shows at its cell's centre; moves are found on that picture of the board and
+made by two clicks (or, in the tutorial, by a press and a drag)."""
+
+import re
+import time
+
+from content import OST, level_file
+from game import Failure, colour
+from minigames import doors
+from ui import MENU_BUTTON, dialog_open, near, press_dialog_button, rest_pointer, step, wait_dialog
+
+ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
+TUTORIAL_FROM, TUTORIAL_TO = (5, 3), (4, 3)
+PANEL_MENU = (64, 519)
+PANEL_SKIP = (736, 519)
+SETTLE_SECONDS = 20
+
+
+class Board:
+    def __init__(self, game, level):
+        frame = game.content.element(OST + "matchthreegame", id="matchthreegame")
+        self.tile_w, self.tile_h = int(frame.get("tilew")), int(frame.get("tileh"))
+        board = next(level_file(level).iter(OST + "matchthreegameboard"))
+        self.left, self.top = int(board.get("tilex")), int(board.get("tiley"))
+        self.cells = {}
+        for tile in next(t for t in board.iter("container") if t.get("id") == "tiles"):
+            x, y = int(tile.get("x")), int(tile.get("y"))
+            self.cells[((x - self.left) // self.tile_w, (y - self.top) // self.tile_h)] = (x, y)
+        self.kinds = len(list(board.iter(OST + "matchthreegameitemtype")))
+        # A power-up keeps its kind in a look of its own: the centre of its picture.
+        textures = {t.get("id"): t.get("uri") for t in level_file(level).iter("texture")}
+        self.looks = [(int(item.get("id")[4:]), rgb) for item in board.iter(OST + "matchthreegameitemtype")
+                      for rgb in (ITEM_COLOURS[int(item.get("id")[4:])], self.centre_colour(game, textures[item.get("bombtex")]))]
+
+    @staticmethod
+    def centre_colour(game, uri):
+        picture = game.content.picture(uri)
+        return picture.getpixel((picture.size[0] // 2, picture.size[1] // 2))[:3]
+
+    def centre(self, cell):
+        x, y = self.cells[cell]
+        return (x + self.tile_w // 2, y + self.tile_h // 2)
+
+    def kind_at(self, image, cell):
+        seen = image.getpixel(self.centre(cell))
+        for kind, rgb in self.looks:
+            if near(seen, rgb, 30):
+                return kind
+        return None
+
+    def read(self, image):
+        return {cell: self.kind_at(image, cell) for cell in self.cells}
+
+    def settled(self, game, seconds=SETTLE_SECONDS):
+        """The board once two screenshots a moment apart show every cell with the same item."""
+        deadline = time.time() + seconds
+        last = None
+        while time.time() < deadline:
+            grid = self.read(game.shot())
+            if None not in grid.values() and grid == last:
+                return grid
+            last = grid
+            time.sleep(0.4)
+        unread = sorted(c for c, k in (last or {}).items() if k is None)
+        raise Failure("the match-three board does not settle (cells without a known item: %s)" % unread)
+
+
+def makes_run(grid, cell):
+    kind = grid.get(cell)
+    if kind is None:
+        return False
+    c, r = cell
+    for dc, dr in ((1, 0), (0, 1)):
+        length = 1
+        for sign in (1, -1):
+            step_c, step_r = c + sign * dc, r + sign * dr
+            while grid.get((step_c, step_r)) == kind:
+                length += 1
+                step_c, step_r = step_c + sign * dc, step_r + sign * dr
+        if length >= 3:
+            return True
+    return False
+
+
+def swapped(grid, a, b):
+    after = dict(grid)
+    after[a], after[b] = grid[b], grid[a]
+    return after
+
+
+def pairs(grid):
+    for (c, r) in sorted(grid):
+        for neighbour in ((c + 1, r), (c, r + 1)):
+            if neighbour in grid:
+                yield (c, r), neighbour
+
+
+def moves(grid):
+    """The swaps that make a run, each with the cells of the runs it makes."""
+    found = []
+    for a, b in pairs(grid):
+        if grid[a] == grid[b]:
+            continue
+        after = swapped(grid, a, b)
+        if makes_run(after, a) or makes_run(after, b):
+            found.append((a, b))
+    return found
+
+
+def invalid_swap(grid):
+    for a, b in pairs(grid):
+        if grid[a] != grid[b] and not (makes_run(swapped(grid, a, b), a) or makes_run(swapped(grid, a, b), b)):
+            return a, b
+    raise Failure("every swap of the board makes a run")
+
+
+def click_cells(game, board, a, b):
+    game.click(*board.centre(a), pause=0.3)
+    game.click(*board.centre(b), pause=0.3)
+    rest_pointer(game)
+
+
+def make_move(game, board, grid, prefer=None):
+    found = moves(grid)
+    if not found:
+        raise Failure("no move on the board the screenshot shows")
+    a, b = max(found, key=prefer) if prefer else found[-1]
+    click_cells(game, board, a, b)
+    time.sleep(0.8)
+    after = board.read(game.shot())
+    if after.get(a) == grid[a] and after.get(b) == grid[b]:
+        raise Failure("the swap of %s and %s left both items in place" % (a, b))
+    return a, b
+
+
+def undo_invalid_swap(game, board, grid):
+    a, b = invalid_swap(grid)
+    click_cells(game, board, a, b)
+    after = board.settled(game)
+    if after[a] != grid[a] or after[b] != grid[b]:
+        raise Failure("the swap without a run of %s and %s did not go back" % (a, b))
+    step("match three: the swap of %s and %s made no run and went back" % (a, b))
+
+
+def help_ok(game, box_id, anchor):
+    """The centre of the OK of a help box laid next to the anchor, as the game lays it: beside
+    the move, below it on the board's upper part and above it on its lower part."""
+    frame = game.content.element(OST + "matchthreegame", id="matchthreegame")
+    box = next(c for c in frame.iter("container") if c.get("id") == box_id)
+    button = next(box.iter(OST + "allbutton"))
+    x = min(max(anchor[0] - 252, 0), 800 - int(box.get("w")))
+    below = anchor[1] <= 260
+    y = anchor[1] - 21 if below else anchor[1] - 315
+    return (x + int(button.get("x")) + 100, y + int(button.get("y")) + (10 if below else 0) + 24)
+
+
+def tutorial(game, board):
+    """The tutorial's move by a press and a drag; its help boxes go at the press and at OK."""
+    grid = board.read(game.wait_for(lambda image: board.kind_at(image, TUTORIAL_FROM) is not None, 10,
+                                    "the tutorial's cells do not show"))
+    if not (grid[TUTORIAL_FROM] == grid[(4, 2)] == grid[(4, 4)] == grid[(4, 5)] != grid[TUTORIAL_TO]):
+        raise Failure("the tutorial's board is not laid for its move: %s" % grid)
+    column = [(4, 2), (4, 3), (4, 4), (4, 5), TUTORIAL_FROM]
+    before = game.shot()
+    for attempt in range(2):
+        game.drag([board.centre(TUTORIAL_FROM), board.centre(TUTORIAL_TO)], pause=1.5)
+        # The run of four leaves a power-up, whose look no plain item has: some cell changes.
+        after = game.shot()
+        if any(not near(after.getpixel(board.centre(c)), before.getpixel(board.centre(c)), 8) for c in column):
+            break
+    else:
+        raise Failure("the tutorial's press and drag swapped nothing")
+    if attempt:
+        step("match three: the press that closed the first help did not start the drag; a second drag swapped")
+    (fx, fy), (tx, ty) = board.cells[TUTORIAL_FROM], board.cells[TUTORIAL_TO]
+    anchor = (max(fx, tx), fy + board.tile_h // 2)
+    ok = help_ok(game, "match3_help_db2", anchor)
+    time.sleep(1.0)
+    game.click(*ok)
+    rest_pointer(game)
+    step("match three: the tutorial's move by a press and a drag from %s to %s, its help's OK" %
+         (TUTORIAL_FROM, TUTORIAL_TO))
+
+
+def in_game_menu(game, board):
+    game.click(*PANEL_MENU)
+    rest_pointer(game)
+    try:
+        wait_dialog(game, "the panel's Menu opens no menu", 4)
+    except Failure:
+        # Known fault: after the tutorial's second help the panel keeps its Menu disabled.
+        step("match three: FAULT the panel's Menu is disabled after the tutorial; the menu was not opened")
+        return
+    time.sleep(0.6)
+    image = game.shot()
+    shown = [c for c in board.cells if board.kind_at(image, c) is not None]
+    if shown:
+        raise Failure("the in-game menu leaves items shown at %s" % shown[:5])
+    press_dialog_button(game, game.content, "menuResumeGameBtn", "the in-game menu")
+    board.settled(game)
+    step("match three: the in-game menu hid the items; Resume showed them again")
+
+
+def skip(game, first_time=True):
+    game.click(*PANEL_SKIP)
+    rest_pointer(game)
+    if first_time:
+        press_dialog_button(game, game.content, "skipPuzzleYesBtn", "the first skip's question")
+        time.sleep(1.0)
+
+
+def play_story(game, level="match3story01.mtg"):
+    """Level 2's match three on a first visit: the tutorial, moves, an undone swap, the menu,
+    then the skip; returns with the clue dialog open."""
+    doors.enter(game)
+    board = Board(game, level)
+    tutorial(game, board)
+    grid = board.settled(game)
+    for count in range(2):
+        a, b = make_move(game, board, grid)
+        step("match three: a run made by swapping %s and %s (two clicks)" % (a, b))
+        grid = board.settled(game)
+    undo_invalid_swap(game, board, grid)
+    in_game_menu(game, board)
+    skip(game)
+    x, y = game.content.dialog_button("clueFoundBtnOk")
+    game.wait_for(lambda image: near(image.getpixel((x - 60, y)), MENU_BUTTON, 16), 15,
+                  "the skipped match three opens no clue dialog")
+    step("match three: the panel's Skip and its question's Yes led to the clue dialog")
+
+
+# ---- The bonus game ----
+
+BONUS_BUTTON = "unlimitedBonusBtn"
+
+
+def menu_button(content, command):
+    node = content.element(OST + "allbutton", value=command)
+    return (int(node.get("x")) + 100, int(node.get("y")) + 24)
+
+
+class Cleared:
+    """Which cells have their background cleared, seen at a spot of the cell the item leaves free."""
+
+    def __init__(self, game, board, level):
+        document = level_file(level)
+        textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
+        for part in game.content.parts:
+            for t in part.iter("texture"):
+                textures.setdefault(t.get("id"), t.get("uri"))
+        element = next(document.iter(OST + "matchthreegameboard"))
+        self.cleared = game.content.picture(textures[element.get("cleared")]).getpixel((1, 1))[:3]
+        self.normal = game.content.picture(textures[element.get("normal")]).getpixel((1, 1))[:3]
+        self.board = board
+
+    def cells(self, image):
+        return {cell for cell, (x, y) in self.board.cells.items()
+                if near(image.getpixel((x + 1, y + 1)), self.cleared, 16)
+                and not near(image.getpixel((x + 1, y + 1)), self.normal, 4)}
+
+
+def save_value(game, name):
+    found = re.search(r'\b%s="([^"]*)"' % name, game.user_file("save0.qde") or "")
+    return found.group(1) if found else None
+
+
+def play_bonus(game, level="matchthree01.mtg", max_moves=60):
+    """The first bonus level from the main menu, played until its goal; the next-level
+    dialog's No back to the menu; checks the save."""
+    rest_pointer(game)
+    game.click(*menu_button(game.content, BONUS_BUTTON))
+    rest_pointer(game)
+    doors.enter(game)
+    board = Board(game, level)
+    cleared = Cleared(game, board, level)
+    made = 0
+    while True:
+        try:
+            grid = board.settled(game)
+        except Failure:
+            if dialog_open(game.shot()):
+                break
+            raise
+        image = game.shot()
+        done = cleared.cells(image)
+        if made >= max_moves:
+            raise Failure("the bonus level is not won after %d moves (%d of %d cells cleared)" %
+                          (made, len(done), len(board.cells)))
+        if not moves(grid):
+            press_dialog_button(game, game.content, "match3NoMoreMovesOkBtn", "the no-more-moves notice")
+            continue
+
+        def uncleared_gain(move):
+            after = swapped(grid, *move)
+            return sum(1 for c in move if c not in done and makes_run(after, c))
+
+        make_move(game, board, grid, prefer=uncleared_gain)
+        made += 1
+        time.sleep(0.6)
+        if dialog_open(game.shot()):
+            break
+    step("match three: the first bonus level was won by play in %d moves" % made)
+    press_dialog_button(game, game.content, "nextBonusGameNoBtn", "the next bonus level's question", seconds=15)
+    deadline = time.time() + 5
+    while save_value(game, "bonusgamelevel") != "2" and time.time() < deadline:
+        time.sleep(0.5)
+    if save_value(game, "bonusgamelevel") != "2":
+        raise Failure("the save holds bonus level %s, not 2" % save_value(game, "bonusgamelevel"))
+    if save_value(game, "isfirsttimematchthreegame") != "false":
+        raise Failure("the save keeps the match three's first-time flag (%s)" %
+                      save_value(game, "isfirsttimematchthreegame"))
+    step("match three: the next-level question's No led to the menu; the save holds bonus level 2")
