@@ -96,7 +96,9 @@ void vekApplication::advanceMatchThreeHelp() {
             int index;
             bool enable;
         };
-        for (Button b : {Button{0, true}, Button{7, false}, Button{1, false}, Button{5, true}, Button{6, false},
+        // The tutorial is over: pause and the menu come back, since nothing else in the level
+        // gives them back and a player must be able to leave it.
+        for (Button b : {Button{0, true}, Button{7, true}, Button{1, true}, Button{5, true}, Button{6, false},
                          Button{2, objectsDone}, Button{3, false}, Button{4, false}})
             devicePanel->enableButton(b.index, b.enable);
         devicePanel->pauseClock(false);

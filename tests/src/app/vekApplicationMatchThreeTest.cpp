@@ -241,7 +241,8 @@ TEST_F(MatchThree, TheSecondHelpsOkSetsThePanelForPlay) {
     xuiNode* box = app.findNodeByIdAndKind(L"match3_help_db2", xuiKindContainer, game);
     ASSERT_TRUE(box->hasFlags(xuiFlagRender));
     app.onCommand(L"match3Help2OkBtn");
-    EXPECT_EQ(enabledButtons(), (std::array<bool, 8>{true, false, true, false, false, true, false, false}));
+    // Hint, menu, solve as the level has it, map and pause; the skip waits for play.
+    EXPECT_EQ(enabledButtons(), (std::array<bool, 8>{true, true, true, false, false, true, false, true}));
     EXPECT_FALSE(test::clockPaused(pda));
     EXPECT_FALSE(box->hasFlags(xuiFlagRender));
 }
