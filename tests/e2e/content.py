@@ -72,6 +72,10 @@ def solid_point(picture):
                 d = (x - w // 2) ** 2 + (y - h // 2) ** 2
                 if best is None or d < best[0]:
                     best = (d, (x, y), (r, g, b))
+    if best is None:
+        # A picture without a wholly opaque pixel (a glow): its most opaque one.
+        (x, y) = max(((x, y) for y in range(h) for x in range(w)), key=lambda q: picture.getpixel(q)[3])
+        return (x, y), picture.getpixel((x, y))[:3]
     return best[1], best[2]
 
 

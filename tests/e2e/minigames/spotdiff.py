@@ -21,6 +21,7 @@ class Difference:
     def __init__(self, node, picture):
         self.id = node.get("id")
         (px, py), self.colour = solid_point(picture)
+        self.translucent = picture.getpixel((px, py))[3] < 255
         self.left = (int(node.get("x")) + px, int(node.get("y")) + py)
 
     def points(self, offset):
@@ -28,9 +29,15 @@ class Difference:
 
     def side_shown(self, image, offset):
         """0 or 1 for the picture the twin shows on, None when it shows on neither."""
-        for side, point in enumerate(self.points(offset)):
-            if near(image.getpixel(point), self.colour, 10):
+        seen = [image.getpixel(point) for point in self.points(offset)]
+        for side, colour in enumerate(seen):
+            if near(colour, self.colour, 10):
                 return side
+        if self.translucent:
+            # A glow blends with the picture under it: the side that shows it comes nearer its colour.
+            distance = [sum(abs(a - b) for a, b in zip(colour, self.colour)) for colour in seen]
+            if abs(distance[0] - distance[1]) > 40:
+                return 0 if distance[0] < distance[1] else 1
         return None
 
 
@@ -57,12 +64,11 @@ class Layouts:
         raise Failure("the screen shows no layout of the spot-the-difference document")
 
 
-def enter(game, name, first_visit, scene_first_visit):
-    # The map's panel leaves its Menu disabled: the mode is chosen from a scene's menu, and the
-    # panel's Map leads back to the map.
-    index = 0 if name == "mill" else 1
+def choose_mode_in_scene(game, name, scene_first_visit):
+    """The map's panel leaves its Menu disabled on a first visit: the mode is chosen from a
+    scene's menu, and the panel's Map leads back to the map."""
     scene = Scene(game.content, name)
-    open_place(game, 2, index)
+    open_place(game, 2, place_index(name))
     wait_scene(game, game.content, scene, scene_first_visit)
     game.click(*MENU)
     rest_pointer(game)
@@ -71,14 +77,32 @@ def enter(game, name, first_visit, scene_first_visit):
     time.sleep(1.0)
     game.click(*MAP)
     rest_pointer(game)
-    time.sleep(BUTTONS_FADE_IN)
-    game.click(*map_button(game.content, 2, index))
-    rest_pointer(game)
+
+
+def place_index(name):
+    return 0 if name == "mill" else 1
+
+
+def enter(game, name, first_visit, scene_first_visit):
     if first_visit:
-        dialog_button_shown(game, "howToPlaySTDGameOkBtn", 15, "the spot-the-difference how-to-play")
-        time.sleep(0.3)
-        game.click(*game.content.dialog_button("howToPlaySTDGameOkBtn"))
-        rest_pointer(game)
+        choose_mode_in_scene(game, name, scene_first_visit)
+    time.sleep(BUTTONS_FADE_IN)
+    game.click(*map_button(game.content, 2, place_index(name)))
+    rest_pointer(game)
+    # Spot the difference shows its how-to-play at every visit.
+    dialog_button_shown(game, "howToPlaySTDGameOkBtn", 15, "the spot-the-difference how-to-play")
+    time.sleep(0.3)
+    game.click(*game.content.dialog_button("howToPlaySTDGameOkBtn"))
+    rest_pointer(game)
+    time.sleep(2.0)
+
+
+def leave_for_the_main_menu(game):
+    """The in-game menu's Main menu and the leave question's Yes; Play brings back the map."""
+    game.click(*MENU)
+    rest_pointer(game)
+    press_dialog_button(game, game.content, "menuMainMenuBtn", "the in-game menu")
+    press_dialog_button(game, game.content, "leaveGameYesBtn", "the leave question")
     time.sleep(2.0)
 
 
@@ -110,9 +134,8 @@ def play(game, name="mill", stop_after=None, first_visit=True, scene_first_visit
         step("spot the difference: %s found on the %s picture" % (d.id, "left" if found % 2 else "right"))
         if stop_after and found >= stop_after and found < len(left):
             time.sleep(1.5)
-            game.click(*MAP)
-            rest_pointer(game)
-            step("spot the difference: left by the panel's Map after %d finds" % found)
+            leave_for_the_main_menu(game)
+            step("spot the difference: left for the main menu after %d finds" % found)
             return found
     press_dialog_button(game, game.content, "spotDiffGameDoneOkBtn", "the end of spot the difference", 15)
     step("spot the difference: every difference found; the end dialog led back to the map")
