@@ -184,22 +184,17 @@ def tutorial(game, board):
 
 
 def in_game_menu(game, board):
+    """The panel's Menu over the board, then Resume; the board plays on as it was."""
+    before = board.settled(game)
     game.click(*PANEL_MENU)
     rest_pointer(game)
-    try:
-        wait_dialog(game, "the panel's Menu opens no menu", 4)
-    except Failure:
-        # Known fault: after the tutorial's second help the panel keeps its Menu disabled.
-        step("match three: FAULT the panel's Menu is disabled after the tutorial; the menu was not opened")
-        return
+    wait_dialog(game, "the panel's Menu opens no menu", 4)
     time.sleep(0.6)
-    image = game.shot()
-    shown = [c for c in board.cells if board.kind_at(image, c) is not None]
-    if shown:
-        raise Failure("the in-game menu leaves items shown at %s" % shown[:5])
     press_dialog_button(game, game.content, "menuResumeGameBtn", "the in-game menu")
-    board.settled(game)
-    step("match three: the in-game menu hid the items; Resume showed them again")
+    after = board.settled(game)
+    if after != before:
+        raise Failure("the board changed under the in-game menu")
+    step("match three: the in-game menu opened over the board; Resume gave it back as it was")
 
 
 def skip(game, first_time=True):
