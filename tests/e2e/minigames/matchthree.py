@@ -8,7 +8,7 @@ import time
 from content import OST, level_file
 from game import Failure, colour
 from minigames import doors
-from ui import MENU_BUTTON, dialog_open, near, press_dialog_button, rest_pointer, step, wait_dialog
+from ui import MENU_BUTTON, dialog_button_shown, dialog_open, near, press_dialog_button, rest_pointer, step, wait_dialog
 
 ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
 TUTORIAL_FROM, TUTORIAL_TO = (5, 3), (4, 3)
@@ -274,9 +274,9 @@ def play_bonus(game, level="matchthree01.mtg", max_moves=60):
         try:
             grid = board.settled(game)
         except Failure:
-            if dialog_open(game.shot()):
-                break
-            raise
+            # A won level's board fades away before the next level's question comes.
+            dialog_button_shown(game, "nextBonusGameNoBtn", 20, "the bonus board went without its next-level question")
+            break
         image = game.shot()
         done = cleared.cells(image)
         if made >= max_moves:
