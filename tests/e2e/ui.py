@@ -3,6 +3,7 @@ the window shows them, and the looks of the screens and dialogs it waits for."""
 
 import time
 
+from content import OST
 from game import Failure
 
 MENU_BUTTON = (87, 126, 101)
@@ -60,3 +61,17 @@ def dialog_button_shown(game, command, seconds=10, what=None):
     spot = (x - button.size[0] // 2 + 20, y)
     return game.wait_for(lambda image: near(image.getpixel(spot), look, 8), seconds,
                          what or "the dialog with %s does not show" % command)
+def clue_dialog_open(image, content):
+    """The clue dialog (a won story game's end) has a picture of its own, not the dialogs' fill:
+    it is open when the screen shows that picture's pixels on both sides of its middle."""
+    box = content.element(OST + "cluesfoundcontainer", id="cluefound")
+    picture = content.picture(content.textures[box.find("image").get("tex")])
+    left = (800 - int(box.get("w"))) // 2
+    top = (600 - int(box.get("h"))) // 2
+    w, h = picture.size
+    spots = [(12, h * 2 // 3), (w - 12, h * 2 // 3), (w // 2, h - 12)]
+    return all(near(image.getpixel((left + x, top + y)), picture.getpixel((x, y))[:3], 6) for x, y in spots)
+
+
+def wait_clue_dialog(game, what, seconds=15):
+    return game.wait_for(lambda image: clue_dialog_open(image, game.content), seconds, what)

@@ -1,0 +1,171 @@
+"""Place objects: of each twin in the level file, the one missing from its picture waits in the
+tray as a copy. The copy is found in the tray by its colour, pressed, carried with the pointer
+and pressed down on its twin's place, read from the level file."""
+
+import time
+
+from content import OST, level_file, solid_point
+from game import Failure
+from minigames import doors
+from ui import clue_dialog_open, dialog_open, near, press_dialog_button, rest_pointer, step, wait_clue_dialog
+
+HINT_BUTTON = (64, 477)
+MENU_BUTTON = (64, 519)
+TRAY = (124, 500, 684, 599)  # where a press picks a copy: the tray below its caption
+PICTURES_BOTTOM = 448
+HINT_GLOW = (255, 242, 194)
+MISS_OFFSET = 6  # a drop counts within 5 pixels of the place
+
+
+class Twin:
+    def __init__(self, left, right, picture):
+        self.id = left.get("id")
+        self.size = picture.size
+        (px, py), self.colour = solid_point(picture)
+        self.places = [(int(node.get("x")), int(node.get("y"))) for node in (left, right)]
+        self.solid = (px, py)
+
+    def seen(self, image, place):
+        return image.getpixel((place[0] + self.solid[0], place[1] + self.solid[1]))
+
+    def distance(self, image, place):
+        return sum(abs(a - b) for a, b in zip(self.seen(image, place), self.colour))
+
+    def both_shown(self, image):
+        # The pictures draw their objects dimmer than the tray does: the two sides are compared
+        # with each other, and the one further from the object's colour is the missing one.
+        return near(self.seen(image, self.places[0]), self.seen(image, self.places[1]), 6)
+
+    def missing_place(self, image):
+        """The place of the side not drawn, or None when both are."""
+        if self.both_shown(image):
+            return None
+        return max(self.places, key=lambda place: self.distance(image, place))
+
+
+def twins(content, level):
+    document = level_file(level)
+    textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
+    sides = {c.get("id"): c.findall(OST + "placegameobject") for c in document.iter("container")}
+    return [Twin(l, r, content.picture(textures[l.get("tex")])) for l, r in zip(sides["leftside"], sides["rightside"])]
+
+
+def copy_in_tray(image, twin):
+    """An opaque point of the twin's copy in the tray (scaled to its slot), or None."""
+    x0, y0, x1, y1 = TRAY
+    points = [(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2)
+              if near(image.getpixel((x, y)), twin.colour, 8)]
+    if len(points) < 4:
+        return None
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    return min(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+
+
+def carry(game, start, end, steps=4):
+    """Presses at start (the pick) and moves in a few steps towards end, where it presses again."""
+    game.click(*start, pause=0.2)
+    for i in range(1, steps + 1):
+        game.move(start[0] + (end[0] - start[0]) * i // (steps + 1), start[1] + (end[1] - start[1]) * i // (steps + 1))
+        time.sleep(0.05)
+    game.click(*end, pause=0.3)
+
+
+def glow_count(image):
+    return sum(near(image.getpixel((x, y)), HINT_GLOW, 12) for y in range(45, PICTURES_BOTTOM, 2) for x in range(0, 800, 2))
+
+
+def ask_hint(game, glow=True):
+    """Presses the panel's Hint: it starts charging, and the place of a copy glows once, for
+    about half a second. glow=False checks the charge only."""
+    image = game.shot()
+    before, ready = glow_count(image), image.getpixel(HINT_BUTTON)
+    game.click(*HINT_BUTTON, pause=0)
+    if glow:
+        game.wait_for(lambda image: glow_count(image) > before, 2, "the panel's Hint shows no hint on the pictures")
+    game.wait_for(lambda image: image.getpixel(HINT_BUTTON) != ready, 2, "the panel's Hint does not start charging")
+    rest_pointer(game)
+    step("place objects: the panel's Hint %s" % ("lit a place on the pictures" if glow else "started charging"))
+    time.sleep(1.0)
+
+
+def ended(game, image):
+    return dialog_open(image) or clue_dialog_open(image, game.content)
+
+
+def place_all(game, level, name, hint=True, miss=True, glow=True):
+    """Places every copy of the tray; returns how many, once the tray is empty."""
+    pairs = twins(game.content, level)
+    placed = 0
+    for round in range(4):
+        image = game.shot()
+        if ended(game, image):
+            return placed
+        waiting = [(t, t.missing_place(image)) for t in pairs]
+        waiting = [(t, p) for t, p in waiting if p]
+        if not waiting:
+            return placed
+        for twin, place in waiting:
+            image = game.shot()
+            if ended(game, image):
+                return placed
+            start = copy_in_tray(image, twin)
+            if not start:
+                continue  # a copy the tray has no slot for yet comes when one is free
+            w, h = twin.size
+            target = (place[0] + w // 2, place[1] + h // 2)
+            if miss:
+                carry(game, start, (place[0] - MISS_OFFSET, target[1]))
+                time.sleep(1.2)  # the copy flies back to the tray
+                if twin.both_shown(game.shot()):
+                    raise Failure("place objects: a drop %d px left of %s's place was taken" % (MISS_OFFSET, twin.id))
+                step("place objects: a drop %d px off %s's place sent the copy back" % (MISS_OFFSET, twin.id))
+                miss = False
+                start = copy_in_tray(game.shot(), twin)
+                if not start:
+                    raise Failure("place objects: after the miss %s's copy is not back in the tray" % twin.id)
+            if hint:
+                ask_hint(game, glow)
+                hint = False
+                start = copy_in_tray(game.shot(), twin) or start
+            carry(game, start, target)
+            rest_pointer(game)
+            # The success glow plays over the place for a moment.
+            game.wait_for(twin.both_shown, 2,
+                          "place objects: %s's copy dropped on its place (%d,%d) is not shown there" % (twin.id, *target))
+            placed += 1
+            step("place objects (%s): %s carried from the tray %s to its place %s" % (name, twin.id, start, target))
+        time.sleep(0.8)
+    raise Failure("place objects: copies are still waiting after four rounds through the tray")
+
+
+def play(game, level="placeobjects01.pog", hint_glow=True):
+    """The story's place game, entered from its screen; returns at the clue dialog."""
+    doors.enter(game, "howToPlayPogGameOkBtn")
+    placed = place_all(game, level, "story", glow=hint_glow)
+    wait_clue_dialog(game, "the won place game opens no clue dialog")
+    step("place objects: %d copies placed; the clue dialog opened" % placed)
+
+
+def play_location(game, name="harbour"):
+    """From the map: the in-game menu's place mode, then the location's button; played to its
+    end, back at the map."""
+    from story import BUTTONS_FADE_IN
+    game.click(*MENU_BUTTON)
+    rest_pointer(game)
+    game.wait_for(dialog_open, 5, "the panel's Menu opens no in-game menu")
+    time.sleep(0.4)
+    game.click(*game.content.dialog_button("menuPlaceModeBtn"))
+    rest_pointer(game)
+    time.sleep(BUTTONS_FADE_IN)
+    game.click(*location_button(game, name))
+    rest_pointer(game)
+    doors.enter(game, "howToPlayPogGameOkBtn")
+    placed = place_all(game, "place_%s.pog" % name, name, hint=False, miss=False)
+    step("place objects at %s: %d copies placed" % (name, placed))
+    press_dialog_button(game, game.content, "placeObjectsFoundOkBtn", "the end of the place location")
+    step("place objects at %s: its end led back to the map" % name)
+
+
+def location_button(game, name):
+    raise Failure("no place-mode button found for " + name)
