@@ -360,6 +360,8 @@ public:
     // Nothing happens twice.
     void releaseGameContent(vekGameContent& content);
     void skipPuzzle();
+    // The device panel's hint in a mini-game, answered by the game being played.
+    void showActivityHint();
     void pauseActivity(bool paused);
 
     // ---- Place objects, match two, jigsaw and sliding blocks (vekApplicationPlacing.cpp) ----

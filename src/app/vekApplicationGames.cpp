@@ -209,6 +209,28 @@ void vekApplication::enterMissionSummary() {
     pointPauseAt(missionSummary);
 }
 
+void vekApplication::showActivityHint() {
+    switch (activity) {
+    case kActivitySpotDiff:
+        if (spotDiffGame) spotDiffGame->showHint();
+        return;
+    case kActivityTileGame:
+        if (tileGame) tileGame->showHint();
+        return;
+    case kActivityPlaceGame:
+        if (placeGame) placeGame->showHint();
+        return;
+    case kActivityWordSearch:
+        if (wordSearchGame) wordSearchGame->showHint();
+        return;
+    case kActivityMatchThree:
+        if (matchThreeGame) matchThreeGame->showHint();
+        return;
+    default:
+        return;
+    }
+}
+
 void vekApplication::skipPuzzle() {
     if (devicePanel) devicePanel->enableButton(kPdaSkipButton, false);
     if (scoreKeeper) scoreKeeper->applySkipPenalty();

@@ -33,8 +33,12 @@ xuiNode* vekHint::getTarget(int which) const { return which >= 0 && which < kTar
 bool vekHint::unlimitedHints() const { return application && application->options.unlimitedHints; }
 
 void vekHint::onClick() {
-    // The mini-games answer their own hints once they are built; the scene's area is here.
-    if (application && application->activity == kActivityEyeSpy && area) area->showHint();
+    // The scene's own area shows its hint; a mini-game being played shows its own.
+    if (application && application->activity == kActivityEyeSpy) {
+        if (area) area->showHint();
+    } else if (application) {
+        application->showActivityHint();
+    }
     if (application && !unlimitedHints()) {
         charging = true;
         elapsed = 0.0f;
