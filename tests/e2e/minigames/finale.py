@@ -3,7 +3,6 @@ colours and turned by the wheel until their white corner mark is top-left, then 
 whose tools, targets and minefield cells are placed by "finalpuzzle.qdl", and the credits that
 end the story."""
 
-import re
 import time
 from collections import deque
 
@@ -324,12 +323,8 @@ def enter_room(game):
     time.sleep(0.8)
 
 
-def save_field(game, name):
-    found = re.search(r'\b%s="([^"]*)"' % name, game.user_file("save0.qde") or "")
-    return found.group(1) if found else None
-
-
 def credits_to_main_menu(game, name):
+    from story import save_field
     content = game.content
     button = content.dialog_button("endMissionMainMenuBtn")
     # The credits fade in slowly; their button takes a click once it has come in whole.
