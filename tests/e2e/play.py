@@ -12,10 +12,11 @@ import tempfile
 import time
 
 import menu
+import scenes
 import story
 from content import Content
 from game import Failure, Game
-from minigames import wordsearch
+from minigames import finale, wordsearch
 
 
 def scenario(game, screenshot):
@@ -30,8 +31,14 @@ def scenario(game, screenshot):
     story.first_level_to_its_mini_game(game)
     story.expect_saved(game, "isminigame", "true", "the solved level")
     wordsearch.play(game)
-    # The won word search ends with its grid faded out and goes no further (no clue dialog):
-    # the story stops here for now.
+    story.rest_of_the_story(game, {"marsh": scenes.play_scene_with_extras})
+    finale.play(game, "Ada")
+    game.quit_by_signal()
+    # A second run of the finale, from a save that has reached it: a quit in its room.
+    story.prepare_save(game, isfinalpuzzle="true")
+    menu.start_to_menu(game, "the start with a finale save does not reach the main menu")
+    game.click(*menu.Menu.PLAY)
+    finale.quit_in_room_and_resume(game)
     game.quit_by_signal()
 
 

@@ -131,3 +131,134 @@ def play_scene(game, content, name, first_visit=False):
     game.wait_for(dialog_open, 10, "the end of the scene %s opens no dialog" % name)
     step("the scene %s was searched by clicks on the items of its document (%d found)" % (name, found))
     return scene
+
+
+# ---- A scene's extras: the hint, a miss, an interactive item carried and used ----
+
+HINT = (64, 477)  # the device panel's Hint button
+AREA_BOX = (0, 41, 800, 440)  # the scene's part of the window, above the device panel
+
+
+def changed_pixels(before, after, box, step_size=4):
+    left, top, right, bottom = box
+    return sum(before.getpixel((x, y)) != after.getpixel((x, y))
+               for y in range(top, bottom, step_size) for x in range(left, right, step_size))
+
+
+def use_hint(game):
+    rest_pointer(game)
+    time.sleep(0.5)
+    before = game.shot()
+    game.click(*HINT, pause=0.5)
+    rest_pointer(game)
+    after = game.shot()
+    # A used hint recharges: its button goes dim, and its pointer shows in the scene.
+    button = (HINT[0] - 40, HINT[1] - 10, HINT[0] + 40, HINT[1] + 10)
+    if changed_pixels(before, after, button, 2) == 0:
+        raise Failure("the panel's Hint did not take the click")
+    changed = changed_pixels(before, after, AREA_BOX, 2)
+    if changed == 0:
+        raise Failure("the hint shows nothing in the scene")
+    step("the panel's Hint was used and pointed into the scene (%d sampled pixels changed)" % changed)
+    time.sleep(2.0)
+
+
+def empty_spot(scene, boxes):
+    """A point of the scene's picture at least 24 px from every item."""
+    for y in range(AREA_BOX[1] + 40, 360, 12):
+        for x in range(30, 770, 12):
+            if all(not (l - 24 <= x <= r + 24 and t - 24 <= y <= b + 24) for l, t, r, b in boxes):
+                return x, y
+    raise Failure("the scene %s has no empty spot" % scene.name)
+
+
+def make_miss(game, scene, spot):
+    before = game.shot()
+    game.click(*spot, pause=0.6)
+    rest_pointer(game)
+    after = game.shot()
+    if scene.struck(after) != scene.struck(before) or \
+            sum(i.shown(after) for i in scene.items) != sum(i.shown(before) for i in scene.items):
+        raise Failure("a click on the empty spot %s found something" % (spot,))
+    step("a click on the empty spot %s missed: nothing was found" % (spot,))
+    time.sleep(CLICK_GAP * 2)
+
+
+class SceneExtras:
+    """The parts of a scene document the plain search leaves alone: every item's box and the
+    interactive items with the items they are used on."""
+
+    def __init__(self, content, scene):
+        document = level_file("scene_%s.qdl" % scene.name)
+        textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
+        area = content.element(OST + "eyespyarea", id="eyespyarea")
+        objects = next(document.iter(OST + "eyespyobjects"))
+        origin = (int(area.get("x")) + int(area.get("px")) + int(objects.get("x")),
+                  int(area.get("y")) + int(area.get("py")) + int(objects.get("y")))
+        nodes = {n.get("id"): n for n in objects if n.get("tex") and n.get("id") != objects[0].get("id")}
+        self.boxes = []
+        self.items = {}
+        for node_id, node in nodes.items():
+            picture = content.picture(textures[node.get("tex")])
+            left, top = origin[0] + int(node.get("x")), origin[1] + int(node.get("y"))
+            self.boxes.append((left, top, left + picture.size[0], top + picture.size[1]))
+            if any(a == 255 for a in picture.getchannel("A").getdata()):
+                self.items[node_id] = Item(node, picture, origin)
+        self.uses = [(self.items[n.get("id")], self.items[n.get("refers")])
+                     for n in objects.findall(OST + "interactivestart") if n.get("refers") in self.items]
+
+
+def carry_and_use(game, extras):
+    """Carries each interactive item to its target until one is used: only those whose entry
+    the list shows at the moment can be."""
+    for attempt in range(2):
+        for carried, target in extras.uses:
+            if not carried.shown(game.shot()):
+                continue
+            game.click(*carried.point, pause=0.6)
+            game.move(target.point[0] + 3, target.point[1])
+            game.click(*target.point, pause=1.5)
+            rest_pointer(game)
+            if not carried.shown(game.shot()):
+                step("the interactive item %s was carried to %s and used" % (carried.id, target.id))
+                return
+            time.sleep(CLICK_GAP * 2)
+    raise Failure("no interactive item of the scene could be carried and used")
+
+
+def count_finds(game, content, scene, needed):
+    found = 0
+    for round in range(6):
+        for item in scene.items:
+            image = game.shot()
+            if dialog_open(image):
+                close_notice(game, content)
+                image = game.shot()
+            if not item.shown(image) or dialog_after_a_moment(game, item.point):
+                continue
+            game.click(*item.point, pause=CLICK_GAP)
+            time.sleep(0.5)
+            image = game.shot()
+            if dialog_open(image) or not item.shown(image):
+                found += 1
+            if found >= needed:
+                return found
+        time.sleep(1.0)
+    raise Failure("the items of %s were clicked but only %d went" % (scene.name, found))
+
+
+def play_scene_with_extras(game, content, name, first_visit=False):
+    """A scene played with a hint, a miss and an interactive item's use before the search; its
+    end shows the level-complete panel."""
+    scene = Scene(content, name)
+    extras = SceneExtras(content, scene)
+    wait_scene(game, content, scene, first_visit)
+    use_hint(game)
+    make_miss(game, scene, empty_spot(scene, extras.boxes))
+    carry_and_use(game, extras)
+    # The used item counts as one of the scene's finds; its slot was refilled at once, so the
+    # finds are counted by the items that go, not by struck entries.
+    found = 1 + count_finds(game, content, scene, FINDS_PER_SCENE - 1)
+    game.wait_for(dialog_open, 10, "the end of the scene %s opens no level-complete panel" % name)
+    step("the scene %s was searched to its end; its level-complete panel shows (%d found)" % (name, found))
+    return scene

@@ -2,6 +2,8 @@
 first level searched by clicks, quitting in the middle of a scene and resuming it, and the
 solve that asks for the level's mini-game."""
 
+import importlib
+import os
 import re
 import time
 
@@ -9,7 +11,7 @@ from content import OST
 from game import Failure
 from menu import Menu, start_to_menu
 from scenes import Scene, find_items, play_scene, wait_scene
-from ui import press_dialog_button, rest_pointer, step
+from ui import dialog_open, press_dialog_button, rest_pointer, step
 
 BUTTONS_FADE_IN = 3.5
 
@@ -89,3 +91,93 @@ def quit_in_a_scene_and_resume(game, count, index, name):
         raise Failure("after the restart the scene shows items already found: %s" % still)
     step("quit in the scene %s after %d finds; Play resumed it with those items found" % (name, len(found)))
     return search_place_until
+
+
+# ---- The whole story ----
+
+# The mini-game modules by the start of their level file's name, with their entry points; each
+# starts at its game's screen and returns with the clue dialog open.
+MINI_GAMES = {"wordsearch": ("wordsearch", "play"), "match3story": ("matchthree", "play_story"),
+              "tilerot": ("tilerot", "play"), "tileswap": ("tileswap", "play"), "matchtwo": ("matchtwo", "play"),
+              "jigsaw": ("jigsaw", "play"), "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
+SKIP = (736, 519)
+
+
+def story_levels():
+    from content import level_file
+    return [(level.get("scenes").split(","), level.get("minigame"))
+            for level in level_file("levels1.xui").iter(OST + "level")]
+
+
+def mini_game_player(file):
+    kind = re.match(r"[a-z]+(?:3story)?", file).group(0)
+    module, entry = MINI_GAMES[kind]
+    try:
+        return getattr(importlib.import_module("minigames." + module), entry)
+    except (ImportError, AttributeError):
+        return None
+
+
+def skip_mini_game(game, file, first_skip):
+    """The device panel's Skip, for a game without its module yet; the first skip asks first."""
+    time.sleep(6.0)  # the doors, then a first visit's how-to-play
+    if dialog_open(game.shot()):
+        game.click(*game.content.dialog_button("howToPlayTileGameOkBtn"))
+        rest_pointer(game)
+        time.sleep(1.0)
+    game.click(*SKIP)
+    rest_pointer(game)
+    if first_skip:
+        press_dialog_button(game, game.content, "skipPuzzleYesBtn", "the first skip's question")
+    step("the mini-game %s was skipped from the device panel (no module plays it yet)" % file)
+
+
+def level_end(game, last):
+    """The clue dialog a won mini-game opened, the level's summary and the next level's begin."""
+    press_dialog_button(game, game.content, "clueFoundBtnOk", "the clue dialog", seconds=20)
+    press_dialog_button(game, game.content, "levelSummaryBtnOk", "the level's summary", seconds=15)
+    if not last:
+        press_dialog_button(game, game.content, "beginLevelOkBtn", "the next level's begin dialog", seconds=15)
+    step("the clue, the level's summary%s" % ("" if last else " and the next level's begin dialog"))
+
+
+def play_level(game, number, scenes, file, first_skip, scene_player=None):
+    """A level of the story from its map: each scene searched, then its mini-game; answers
+    whether a skip was used."""
+    for index, name in enumerate(scenes):
+        open_place(game, len(scenes), index)
+        (scene_player or {}).get(name, play_scene)(game, game.content, name)
+        last = index == len(scenes) - 1
+        press_dialog_button(game, game.content, "itemsPickedSolvePuzzleBtn" if last else "allObjectsPickedOkBtn",
+                            "the end of the scene %s" % name)
+    expect_saved(game, "isminigame", "true", "level %d solved" % number)
+    player = mini_game_player(file)
+    if player:
+        player(game)
+    else:
+        skip_mini_game(game, file, first_skip)
+        first_skip = False
+    step("level %d: %s searched, then its mini-game %s" % (number, ", ".join(scenes), file))
+    return first_skip
+
+
+def rest_of_the_story(game, scene_player=None):
+    """The story after the first level's mini-game: every later level in order, each ending in
+    its clue and summary; the last summary leads into the finale."""
+    levels = story_levels()
+    first_skip = True
+    level_end(game, last=len(levels) == 1)
+    for number, (scenes, file) in enumerate(levels[1:], start=2):
+        first_skip = play_level(game, number, scenes, file, first_skip, scene_player)
+        level_end(game, last=number == len(levels))
+
+
+def prepare_save(game, **fields):
+    """Edits fields of the player's save while the program is not running."""
+    path = os.path.join(game.user_dir, "save0.qde")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for name, value in fields.items():
+        text = re.sub(r'\b%s="[^"]*"' % name, '%s="%s"' % (name, value), text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
