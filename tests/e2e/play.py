@@ -4,7 +4,7 @@ waits for the splash sequence to reach the main menu and drives the game with in
 checking what the player sees (pixels of the window) and what the game keeps (the per-user
 files).
 
-Usage: play.py <game folder> [screenshot file]"""
+Usage: play.py <game folder> <scenario> [screenshot file]; the scenarios are named in SCENARIOS."""
 
 import os
 import sys
@@ -16,10 +16,12 @@ import scenes
 import story
 from content import Content
 from game import Failure, Game
-from minigames import finale, wordsearch
+from minigames import finale, spotdiff, wordsearch
 
 
-def scenario(game, screenshot):
+def menu_and_players(game, screenshot):
+    """Start-up, the splash, a new player, the options kept over a restart, the quit question,
+    and the player deleted through its dialog."""
     menu.leak_checked_start(game)
     game.start_display()
     menu.splash_to_menu(game)
@@ -27,6 +29,17 @@ def scenario(game, screenshot):
     volume = menu.options_keep_the_music_volume(game)
     menu.quit_asks_first(game, screenshot)
     menu.restart_keeps_player_and_options(game, volume)
+    menu.start_to_menu(game, "the third start does not reach the main menu")
+    menu.delete_player(game, "Ada")
+    game.quit_by_signal()
+
+
+def whole_story(game, screenshot):
+    """A new player plays the story: every level's scenes and mini-game, quitting in a scene and
+    resuming it, then the finale, the credits and the second story's map."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
     story.play_begins_the_mission(game)
     story.first_level_to_its_mini_game(game)
     story.expect_saved(game, "isminigame", "true", "the solved level")
@@ -34,34 +47,58 @@ def scenario(game, screenshot):
     story.rest_of_the_story(game, {"marsh": scenes.play_scene_with_extras})
     finale.play(game, "Ada")
     game.quit_by_signal()
-    # A second run of the finale, from a save that has reached it: a quit in its room.
-    story.prepare_save(game, isfinalpuzzle="true")
+
+
+def quit_in_the_final_room(game, screenshot):
+    """A player who has reached the finale quits in its room: Play brings back the final jigsaw."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    game.quit_by_signal()
+    story.prepare_save(game, isfinalpuzzle="true", isfirsttimemap="false", isnewmissionlevel="false")
     menu.start_to_menu(game, "the start with a finale save does not reach the main menu")
     game.click(*menu.Menu.PLAY)
     finale.quit_in_room_and_resume(game)
     game.quit_by_signal()
 
 
+def spot_the_difference(game, screenshot):
+    """The mill played for its differences, chosen from the in-game menu: left half-way for the
+    main menu, then played again to its end."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    story.play_begins_the_mission(game)
+    spotdiff.play(game, stop_after=2)
+    game.click(*menu.Menu.PLAY)
+    spotdiff.play(game, first_visit=False, scene_first_visit=False)
+    game.quit_by_signal()
+
+
+SCENARIOS = {"menu": menu_and_players, "story": whole_story, "finale-quit": quit_in_the_final_room,
+             "spotdiff": spot_the_difference}
+
+
 def main():
-    game_dir = sys.argv[1]
-    screenshot = sys.argv[2] if len(sys.argv) > 2 else ""
+    game_dir, name = sys.argv[1], sys.argv[2]
+    screenshot = sys.argv[3] if len(sys.argv) > 3 else ""
     started = time.time()
     with tempfile.TemporaryDirectory() as work:
         game = Game(game_dir, work)
         game.content = Content(game_dir)
         try:
-            scenario(game, screenshot)
+            SCENARIOS[name](game, screenshot)
         except Failure as failure:
             print("FAIL:", failure)
             if game.window:
-                shot = os.path.join(tempfile.gettempdir(), "vellmarsh-e2e-failure.png")
+                shot = os.path.join(tempfile.gettempdir(), "vellmarsh-e2e-failure-%s.png" % name)
                 game.save_shot(shot)
                 print("(screenshot: %s)" % shot)
             print("--- program output:\n" + game.program_output())
             return 1
         finally:
             game.close()
-    print("PASS: the whole sample game as a player plays it; clean exits (%.0f s)" % (time.time() - started))
+    print("PASS: %s, as a player plays it; clean exits (%.0f s)" % (name, time.time() - started))
     return 0
 
 

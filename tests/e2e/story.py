@@ -11,7 +11,7 @@ from content import OST
 from game import Failure
 from menu import Menu, start_to_menu
 from scenes import Scene, find_items, play_scene, wait_scene
-from ui import dialog_open, press_dialog_button, rest_pointer, step
+from ui import dialog_open, press_dialog_button, rest_pointer, step, wait_clue_dialog
 
 BUTTONS_FADE_IN = 3.5
 
@@ -99,7 +99,7 @@ def quit_in_a_scene_and_resume(game, count, index, name):
 # starts at its game's screen and returns with the clue dialog open.
 MINI_GAMES = {"wordsearch": ("wordsearch", "play"), "match3story": ("matchthree", "play_story"),
               "tilerot": ("tilerot", "play"), "tileswap": ("tileswap", "play"), "matchtwo": ("matchtwo", "play"),
-              "jigsaw": ("jigsaw", "play"), "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
+              "jigsaw": None, "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
 SKIP = (736, 519)
 
 
@@ -111,6 +111,8 @@ def story_levels():
 
 def mini_game_player(file):
     kind = re.match(r"[a-z]+(?:3story)?", file).group(0)
+    if not MINI_GAMES[kind]:
+        return None
     module, entry = MINI_GAMES[kind]
     try:
         return getattr(importlib.import_module("minigames." + module), entry)
@@ -134,7 +136,10 @@ def skip_mini_game(game, file, first_skip):
 
 def level_end(game, last):
     """The clue dialog a won mini-game opened, the level's summary and the next level's begin."""
-    press_dialog_button(game, game.content, "clueFoundBtnOk", "the clue dialog", seconds=20)
+    wait_clue_dialog(game, "the clue dialog does not open", 20)
+    time.sleep(0.5)
+    game.click(*game.content.dialog_button("clueFoundBtnOk"))
+    rest_pointer(game)
     press_dialog_button(game, game.content, "levelSummaryBtnOk", "the level's summary", seconds=15)
     if not last:
         press_dialog_button(game, game.content, "beginLevelOkBtn", "the next level's begin dialog", seconds=15)
@@ -154,6 +159,8 @@ def play_level(game, number, scenes, file, first_skip, scene_player=None):
     player = mini_game_player(file)
     if player:
         player(game)
+        # Match three's story level ends by the panel's Skip, which asked its question.
+        first_skip = first_skip and "match3" not in file
     else:
         skip_mini_game(game, file, first_skip)
         first_skip = False

@@ -63,6 +63,17 @@ protected:
                    !app.map->pageButtons().empty() && app.map->pageButtons().front()->hasFlags(xuiFlagEvents);
         });
     }
+    // Back on the map as the test jumps there (the last game's how-to-play goes with it), with
+    // the in-game menu open.
+    void menuOnTheMap() {
+        for (int id = 0; id < kDialogCount; ++id)
+            if (app.isDialogOpen(id)) app.closeDialog(id, 0.0f);
+        app.enableActivity(true);
+        app.setScreen(kScreenMap, false);
+        ASSERT_TRUE(mapReady());
+        app.onCommand(L"pdaMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+    }
     void clickButtonIn(int dialogId, const std::wstring& command) {
         vekLeaveDialog* d = app.dialog(dialogId);
         ASSERT_NE(d, nullptr);
@@ -398,14 +409,7 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
     };
     for (Row row : {Row{L"menuSpotDifferenceModeBtn", L"mill", kActivitySpotDiff},
                     Row{L"menuPlaceModeBtn", L"harbour", kActivityPlaceGame}}) {
-        // Back on the map as the test jumps there: the last game's how-to-play goes with it.
-        for (int id = 0; id < kDialogCount; ++id)
-            if (app.isDialogOpen(id)) app.closeDialog(id, 0.0f);
-        app.enableActivity(true);
-        app.setScreen(kScreenMap, false);
-        ASSERT_TRUE(mapReady());
-        app.onCommand(L"pdaMenuBtn");
-        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+        ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
         testing::internal::CaptureStderr();
         clickButtonIn(kDlgMenu, row.command);
         settle();
@@ -417,13 +421,7 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << os::toUtf8(row.command);
     }
     // The hidden objects again: the mode is kept and the map takes input at once.
-    for (int id = 0; id < kDialogCount; ++id)
-        if (app.isDialogOpen(id)) app.closeDialog(id, 0.0f);
-    app.enableActivity(true);
-    app.setScreen(kScreenMap, false);
-    ASSERT_TRUE(mapReady());
-    app.onCommand(L"pdaMenuBtn");
-    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+    ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
     app.onCommand(L"menuNormalModeBtn");
     settle();
     EXPECT_EQ(app.locationKind, 0);
