@@ -79,12 +79,23 @@ class Game:
             found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Vellmarsh$"],
                                    env=env, capture_output=True, text=True, timeout=30).stdout.split()
             if found:
-                self.window = found[0]
+                self.window = found[-1]
+                self.settle_window()
                 return
             if self.process.poll() is not None:
                 break
             time.sleep(0.1)
         raise Failure("no window titled Vellmarsh")
+
+    def settle_window(self):
+        # The program may make its window again right after its start (a new renderer): the
+        # window is the one that is still there a moment later.
+        for _ in range(10):
+            time.sleep(0.5)
+            again = self.find_window()
+            if again == self.window:
+                return
+            self.window = again or self.window
 
     def running(self):
         return self.process is not None and self.process.poll() is None
@@ -130,7 +141,24 @@ class Game:
 
     def xdotool(self, *args):
         # Every call has a time limit: a display that stops answering is a failure, not a hang.
-        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.environment(), check=True, timeout=30)
+        # A window that the program made again just after its start is found once more.
+        for attempt in range(3):
+            done = subprocess.run(["xdotool", *[str(a) for a in args]], env=self.environment(), timeout=30,
+                                  capture_output=True)
+            if done.returncode == 0:
+                return
+            if b"BadWindow" not in done.stderr or self.window is None or attempt == 2:
+                break
+            time.sleep(0.5)
+            old = str(self.window)
+            self.window = self.find_window() or self.window
+            args = tuple(self.window if str(a) == old else a for a in args)
+        raise subprocess.CalledProcessError(done.returncode, ["xdotool", *map(str, args)], done.stdout, done.stderr)
+
+    def find_window(self):
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Vellmarsh$"],
+                               env=self.environment(), capture_output=True, text=True, timeout=30).stdout.split()
+        return found[-1] if found else None
 
     def move(self, x, y):
         self.xdotool("mousemove", "--window", self.window, x, y)

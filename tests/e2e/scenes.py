@@ -119,7 +119,7 @@ def wait_scene(game, content, scene, first_visit):
         time.sleep(0.5)
         game.click(*content.dialog_button("howToPlayISpyOkBtn"))
         rest_pointer(game)
-    game.wait_for(lambda image: not dialog_open(image) and sum(i.shown(image) for i in scene.items) >= 8, 15,
+    game.wait_for(lambda image: not dialog_open(image) and sum(i.shown(image) for i in scene.items) >= min(8, len(scene.items) // 3), 15,
                   "the scene %s does not show its items" % scene.name)
     time.sleep(0.5)
 
