@@ -75,8 +75,20 @@ def spot_the_difference(game, screenshot):
     game.quit_by_signal()
 
 
+def seek_and_find(game, screenshot):
+    """A player who has unlocked seek and find plays one round of it."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    game.quit_by_signal()
+    story.prepare_save(game, isunlimitedsafunlocked="true", isunlimitedbonusunlocked="true", isfirsttimemap="false")
+    menu.start_to_menu(game, "the start with seek and find unlocked does not reach the main menu")
+    story.unlimited_round(game)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "story": whole_story, "finale-quit": quit_in_the_final_room,
-             "spotdiff": spot_the_difference}
+             "spotdiff": spot_the_difference, "seekandfind": seek_and_find}
 
 
 def main():

@@ -7,7 +7,7 @@ import os
 import re
 import time
 
-from content import OST
+from content import OST, level_file
 from game import Failure
 from menu import Menu, start_to_menu
 from scenes import Scene, find_items, play_scene, wait_scene
@@ -104,7 +104,6 @@ SKIP = (736, 519)
 
 
 def story_levels():
-    from content import level_file
     return [(level.get("scenes").split(","), level.get("minigame"))
             for level in level_file("levels1.xui").iter(OST + "level")]
 
@@ -188,3 +187,38 @@ def prepare_save(game, **fields):
         text = re.sub(r'\b%s="[^"]*"' % name, '%s="%s"' % (name, value), text)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+# ---- The unlimited seek and find ----
+
+def unlimited_round(game):
+    """From the main menu of a player who has unlocked seek and find: the mode's button, the
+    map's second page, its first place searched until the round's end, back to the map."""
+    mode = game.content.element(OST + "allbutton", id="unlimitedbtn")
+    game.click(int(mode.get("x")) + 100, int(mode.get("y")) + 24)
+    rest_pointer(game)
+    arrow = game.content.element(OST + "allbutton", id="maparrowright")
+    time.sleep(BUTTONS_FADE_IN)
+    game.click(int(arrow.get("x")) + 24, int(arrow.get("y")) + 24)
+    rest_pointer(game)
+    levels = [level.get("location") for level in level_file("unlimited.xui").iter(OST + "level")]
+    name = levels[5]  # the second page's first place
+    open_place(game, 5, 0)
+    scene = Scene(game.content, name)
+    time.sleep(3.0)
+    if dialog_open(game.shot()):  # a how-to-play, if this mode has one for the player
+        game.click(*game.content.dialog_button("howToPlayISpyOkBtn"))
+        rest_pointer(game)
+    wait_scene(game, game.content, scene, first_visit=False)
+    for round in range(5):
+        for item in scene.items:
+            image = game.shot()
+            if dialog_open(image):
+                break
+            if item.shown(image):
+                game.click(*item.point, pause=0.55)
+        if dialog_open(game.shot()):
+            break
+        time.sleep(1.0)
+    press_dialog_button(game, game.content, "allObjectsPickedUnlimitedOkBtn", "the round's end in %s" % name)
+    step("seek and find: the second page's %s searched to the round's end, back to the map" % name)
