@@ -11,7 +11,8 @@ from content import OST, level_file
 from game import Failure
 from menu import Menu, start_to_menu
 from scenes import Scene, find_items, play_scene, wait_scene
-from ui import dialog_open, press_dialog_button, rest_pointer, step, wait_clue_dialog
+from ui import (button_shown, dialog_button_shown, dialog_open, press_dialog_button, rest_pointer, step,
+                wait_clue_dialog)
 
 BUTTONS_FADE_IN = 3.5
 
@@ -133,15 +134,31 @@ def skip_mini_game(game, file, first_skip):
     step("the mini-game %s was skipped from the device panel (no module plays it yet)" % file)
 
 
+def press_when_shown(game, command, what, seconds=20):
+    """Waits for the dialog button that sends command to show in its normal look, clicks it and
+    waits for it to go; a dialog still fading in when clicked is clicked again."""
+    for attempt in range(3):
+        dialog_button_shown(game, command, seconds, what + " does not show")
+        time.sleep(0.5)
+        game.click(*game.content.dialog_button(command))
+        rest_pointer(game)
+        try:
+            game.wait_for(lambda image: not button_shown(game, image, command), 4, what + " stays")
+            return
+        except Failure:
+            continue
+    raise Failure(what + " does not go at its button")
+
+
 def level_end(game, last):
     """The clue dialog a won mini-game opened, the level's summary and the next level's begin."""
     wait_clue_dialog(game, "the clue dialog does not open", 20)
     time.sleep(0.5)
     game.click(*game.content.dialog_button("clueFoundBtnOk"))
     rest_pointer(game)
-    press_dialog_button(game, game.content, "levelSummaryBtnOk", "the level's summary", seconds=15)
+    press_when_shown(game, "levelSummaryBtnOk", "the level's summary")
     if not last:
-        press_dialog_button(game, game.content, "beginLevelOkBtn", "the next level's begin dialog", seconds=15)
+        press_when_shown(game, "beginLevelOkBtn", "the next level's begin dialog")
     step("the clue, the level's summary%s" % ("" if last else " and the next level's begin dialog"))
 
 

@@ -51,16 +51,22 @@ def menu_shown(game, seconds=5, what="the main menu does not show"):
     game.wait_pixel(400, 215, MENU_BUTTON, seconds, what)
 
 
-def dialog_button_shown(game, command, seconds=10, what=None):
-    """Waits for the button that sends command to show in its centred dialog, in its normal
-    look (read from the button's picture): also for dialogs without the usual fill."""
+def button_shown(game, image, command):
+    """Whether the button that sends command shows in its normal look in its centred dialog."""
     content = game.content
     x, y = content.dialog_button(command)
     button = content.picture(content.textures["texbuttonnormal"])
     look = button.getpixel((20, button.size[1] // 2))[:3]
-    spot = (x - button.size[0] // 2 + 20, y)
-    return game.wait_for(lambda image: near(image.getpixel(spot), look, 8), seconds,
+    return near(image.getpixel((x - button.size[0] // 2 + 20, y)), look, 8)
+
+
+def dialog_button_shown(game, command, seconds=10, what=None):
+    """Waits for the button that sends command to show in its centred dialog, in its normal
+    look (read from the button's picture): also for dialogs without the usual fill."""
+    return game.wait_for(lambda image: button_shown(game, image, command), seconds,
                          what or "the dialog with %s does not show" % command)
+
+
 def clue_dialog_open(image, content):
     """The clue dialog (a won story game's end) has a picture of its own, not the dialogs' fill:
     it is open when the screen shows that picture's pixels on both sides of its middle."""
