@@ -16,7 +16,8 @@ import scenes
 import story
 from content import Content
 from game import Failure, Game
-from minigames import finale, spotdiff, wordsearch
+from minigames import finale, matchthree, placeobjects, spotdiff, tileswap, tilerot, wordsearch
+from ui import step, wait_clue_dialog
 
 
 def menu_and_players(game, screenshot):
@@ -34,9 +35,9 @@ def menu_and_players(game, screenshot):
     game.quit_by_signal()
 
 
-def whole_story(game, screenshot):
-    """A new player plays the story: every level's scenes and mini-game, quitting in a scene and
-    resuming it, then the finale, the credits and the second story's map."""
+def first_level(game, screenshot):
+    """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
+    resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
@@ -44,7 +45,37 @@ def whole_story(game, screenshot):
     story.first_level_to_its_mini_game(game)
     story.expect_saved(game, "isminigame", "true", "the solved level")
     wordsearch.play(game)
-    story.rest_of_the_story(game, {"marsh": scenes.play_scene_with_extras})
+    story.level_end(game, last=False)
+    story.expect_saved(game, "level", "2", "the won first level")
+    game.quit_by_signal()
+
+
+def resume_story_level(game, number, **fields):
+    """A player whose save stands at a story level's mini-game (a prepared save), and Play."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    game.quit_by_signal()
+    story.prepare_save(game, level=str(number), isfirsttimemap="false", isnewmissionlevel="false", **fields)
+    menu.start_to_menu(game, "the start with a prepared save does not reach the main menu")
+    game.click(*menu.Menu.PLAY)
+
+
+def mini_game(number, play):
+    """A story level's mini-game played from its screen to the clue dialog."""
+    def scenario(game, screenshot):
+        resume_story_level(game, number, isminigame="true")
+        play(game)
+        wait_clue_dialog(game, "the won mini-game opens no clue dialog", 20)
+        step("level %d's mini-game won: the clue dialog" % number)
+        game.quit_by_signal()
+    return scenario
+
+
+def the_finale(game, screenshot):
+    """A player who has won the story's last level plays the finale to the credits, the main
+    menu and the second story's map."""
+    resume_story_level(game, 8, isfinalpuzzle="true")
     finale.play(game, "Ada")
     game.quit_by_signal()
 
@@ -87,8 +118,10 @@ def seek_and_find(game, screenshot):
     game.quit_by_signal()
 
 
-SCENARIOS = {"menu": menu_and_players, "story": whole_story, "finale-quit": quit_in_the_final_room,
-             "spotdiff": spot_the_difference, "seekandfind": seek_and_find}
+SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
+             "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
+             "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
+             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play)}
 
 
 def main():

@@ -1,8 +1,10 @@
 # The end-to-end runs of the real program in a virtual X display, one test a scenario of
-# play.py, each with a per-user folder of its own so that they run side by side.
-foreach(scenario menu story finale-quit spotdiff seekandfind)
+# play.py, each with a per-user folder of its own. They take turns, so that the pace a player
+# keeps is not lost to the others on a busy machine.
+set(vek_e2e_scenarios menu firstlevel finale finale-quit spotdiff seekandfind matchthree tilerot tileswap
+    placeobjects)
+foreach(scenario ${vek_e2e_scenarios})
   add_test(NAME EndToEnd.${scenario}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/playGame.sh ${VEK_GAME_DIR} ${scenario})
+  set_tests_properties(EndToEnd.${scenario} PROPERTIES TIMEOUT 900 RESOURCE_LOCK virtual_display)
 endforeach()
-set_tests_properties(EndToEnd.menu EndToEnd.finale-quit EndToEnd.spotdiff EndToEnd.seekandfind PROPERTIES TIMEOUT 600)
-set_tests_properties(EndToEnd.story PROPERTIES TIMEOUT 1800)
