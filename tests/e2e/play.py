@@ -50,14 +50,20 @@ def first_level(game, screenshot):
     game.quit_by_signal()
 
 
-def resume_story_level(game, number, **fields):
-    """A player whose save stands at a story level's mini-game (a prepared save), and Play."""
+def prepared_player(game, what, **fields):
+    """A new player made in the game, then a save prepared with fields (only those that put the
+    player where the scenario starts), and the start to the main menu."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
     game.quit_by_signal()
-    story.prepare_save(game, level=str(number), isfirsttimemap="false", isnewmissionlevel="false", **fields)
-    menu.start_to_menu(game, "the start with a prepared save does not reach the main menu")
+    story.prepare_save(game, isfirsttimemap="false", **fields)
+    menu.start_to_menu(game, "the start with a save %s does not reach the main menu" % what)
+
+
+def resume_story_level(game, number, **fields):
+    """A player whose save stands at a story level (a prepared save), and Play."""
+    prepared_player(game, "at level %d" % number, level=str(number), isnewmissionlevel="false", **fields)
     game.click(*menu.Menu.PLAY)
 
 
@@ -82,12 +88,7 @@ def the_finale(game, screenshot):
 
 def quit_in_the_final_room(game, screenshot):
     """A player who has reached the finale quits in its room: Play brings back the final jigsaw."""
-    game.start_display()
-    menu.splash_to_menu(game)
-    menu.new_player(game, "Ada")
-    game.quit_by_signal()
-    story.prepare_save(game, isfinalpuzzle="true", isfirsttimemap="false", isnewmissionlevel="false")
-    menu.start_to_menu(game, "the start with a finale save does not reach the main menu")
+    prepared_player(game, "at the finale", isfinalpuzzle="true", isnewmissionlevel="false")
     game.click(*menu.Menu.PLAY)
     finale.quit_in_room_and_resume(game)
     game.quit_by_signal()
@@ -108,12 +109,8 @@ def spot_the_difference(game, screenshot):
 
 def seek_and_find(game, screenshot):
     """A player who has unlocked seek and find plays one round of it."""
-    game.start_display()
-    menu.splash_to_menu(game)
-    menu.new_player(game, "Ada")
-    game.quit_by_signal()
-    story.prepare_save(game, isunlimitedsafunlocked="true", isunlimitedbonusunlocked="true", isfirsttimemap="false")
-    menu.start_to_menu(game, "the start with seek and find unlocked does not reach the main menu")
+    prepared_player(game, "with seek and find unlocked", isunlimitedsafunlocked="true",
+                    isunlimitedbonusunlocked="true")
     story.unlimited_round(game)
     game.quit_by_signal()
 
