@@ -6,7 +6,7 @@ import time
 
 from content import OST, level_file, sample_points, solid_point
 from game import Failure
-from ui import dialog_open, near, rest_pointer, step
+from ui import button_shown, dialog_open, near, rest_pointer, step
 
 FINDS_PER_SCENE = 10
 CLICK_GAP = 0.55  # five misses within two seconds are punished
@@ -226,39 +226,52 @@ def carry_and_use(game, extras):
     raise Failure("no interactive item of the scene could be carried and used")
 
 
-def count_finds(game, content, scene, needed):
-    found = 0
-    for round in range(6):
+def try_every_use(game, extras):
+    """Carries each interactive item still shown to its target once; those whose entry the list
+    does not show yet come back and are tried in a later round."""
+    for carried, target in extras.uses:
+        if not carried.shown(game.shot()):
+            continue
+        game.click(*carried.point, pause=0.6)
+        game.move(target.point[0] + 3, target.point[1])
+        game.click(*target.point, pause=1.5)
+        rest_pointer(game)
+
+
+SCENE_ENDS = ("allObjectsPickedOkBtn", "itemsPickedSolvePuzzleBtn")
+
+
+def search_to_the_end(game, content, scene, extras):
+    """Clicks the plain items and uses the interactive ones, round after round, until the
+    scene's end dialog shows; the notices on the way are closed."""
+    def ended(image):
+        return any(button_shown(game, image, command) for command in SCENE_ENDS)
+    for round in range(8):
         for item in scene.items:
             image = game.shot()
+            if ended(image):
+                return
             if dialog_open(image):
                 close_notice(game, content)
                 image = game.shot()
-            if not item.shown(image) or dialog_after_a_moment(game, item.point):
-                continue
-            game.click(*item.point, pause=CLICK_GAP)
-            time.sleep(0.5)
-            image = game.shot()
-            if dialog_open(image) or not item.shown(image):
-                found += 1
-            if found >= needed:
-                return found
+            if item.shown(image) and not dialog_after_a_moment(game, item.point):
+                game.click(*item.point, pause=CLICK_GAP)
+        try_every_use(game, extras)
         time.sleep(1.0)
-    raise Failure("the items of %s were clicked but only %d went" % (scene.name, found))
+        if ended(game.shot()):
+            return
+    raise Failure("the scene %s was searched for eight rounds and does not end" % scene.name)
 
 
 def play_scene_with_extras(game, content, name, first_visit=False):
-    """A scene played with a hint, a miss and an interactive item's use before the search; its
-    end shows the level-complete panel."""
+    """A scene played with a hint, a miss and an interactive item's use before the search, then
+    searched, its interactive items used, to its end dialog."""
     scene = Scene(content, name)
     extras = SceneExtras(content, scene)
     wait_scene(game, content, scene, first_visit)
     use_hint(game)
     make_miss(game, scene, empty_spot(scene, extras.boxes))
     carry_and_use(game, extras)
-    # The used item counts as one of the scene's finds; its slot was refilled at once, so the
-    # finds are counted by the items that go, not by struck entries.
-    found = 1 + count_finds(game, content, scene, FINDS_PER_SCENE - 1)
-    game.wait_for(dialog_open, 10, "the end of the scene %s opens no level-complete panel" % name)
-    step("the scene %s was searched to its end; its level-complete panel shows (%d found)" % (name, found))
+    search_to_the_end(game, content, scene, extras)
+    step("the scene %s was searched to its end, its interactive items used" % name)
     return scene
