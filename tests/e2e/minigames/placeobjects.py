@@ -82,7 +82,13 @@ def ask_hint(game, glow=True):
     before, ready = glow_count(image), image.getpixel(HINT_BUTTON)
     game.click(*HINT_BUTTON, pause=0)
     if glow:
-        game.wait_for(lambda image: glow_count(image) > before, 2, "the panel's Hint shows no hint on the pictures")
+        # The glow lasts about half a second: pictures are taken back to back while it may
+        # play, and only looked at afterwards, so that counting does not miss it.
+        burst, deadline = [], time.time() + 1.5
+        while time.time() < deadline:
+            burst.append(game.shot())
+        if not any(glow_count(image) > before for image in burst):
+            raise Failure("the panel's Hint shows no hint on the pictures")
     game.wait_for(lambda image: image.getpixel(HINT_BUTTON) != ready, 2, "the panel's Hint does not start charging")
     rest_pointer(game)
     step("place objects: the panel's Hint %s" % ("lit a place on the pictures" if glow else "started charging"))
