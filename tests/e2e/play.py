@@ -16,7 +16,7 @@ import scenes
 import story
 from content import Content
 from game import Failure, Game
-from minigames import finale, matchthree, placeobjects, spotdiff, tileswap, tilerot, wordsearch
+from minigames import blocks, finale, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
 from ui import step, wait_clue_dialog
 
 
@@ -118,7 +118,8 @@ def seek_and_find(game, screenshot):
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
-             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play)}
+             "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
+             "blocks": mini_game(7, blocks.play), "placeobjects": mini_game(8, placeobjects.play)}
 
 
 def main():
