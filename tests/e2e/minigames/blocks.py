@@ -127,6 +127,26 @@ def slide(game, board, index, before, after, beyond=0):
     rest_pointer(game)
 
 
+def stopped_by_a_block(game, board, places):
+    """A drag of a block straight at a neighbour: it stays flush against it, the pointer having
+    gone on over the neighbour."""
+    taken = {}
+    for i, (block, place) in enumerate(zip(board.blocks, places)):
+        for cell in block.cells(place):
+            taken[cell] = i
+    for index, block in enumerate(board.blocks):
+        for direction in (-1, 1):
+            ahead = block.cells(places[index] + direction)
+            if any(taken.get(cell, index) != index for cell in ahead):
+                slide(game, board, index, places[index], places[index] + 2 * direction)
+                time.sleep(SNAP_WAIT)  # the motions taken, a block that passed would show by now
+                game.wait_for(lambda image: board.shows(image, block, places[index]), 5,
+                              "the block %s dragged at its neighbour does not stay flush against it" % block.id)
+                step("blocks: %s dragged two cells at its neighbour stayed where it was" % block.id)
+                return
+    raise Failure("no block of the level lies against another")
+
+
 def play(game, level="blocks01.bpg", first_visit=True):
     doors.enter(game, "howToPlayBlockPuzzleGameOkBtn" if first_visit else None)
     board = Board(game, level)
@@ -137,6 +157,7 @@ def play(game, level="blocks01.bpg", first_visit=True):
         if not board.shows(image, block, place):
             raise Failure("the block %s does not show at its cells from the level file" % block.id)
     step("blocks: %d blocks where the level puts them; a way out in %d slides" % (len(board.blocks), len(moves)))
+    stopped_by_a_block(game, board, places)
     for index, before, after in moves[:-1]:
         block = board.blocks[index]
         slide(game, board, index, before, after)

@@ -10,7 +10,6 @@ from game import Failure
 from minigames import doors
 from ui import near, rest_pointer, step, wait_clue_dialog
 
-HOVER_WAIT = 0.3  # the board takes a click only on the tile the pointer has come over
 SEEN = 10  # seconds for a turn or a compare to show on a slow frame
 
 
@@ -27,6 +26,7 @@ class Board:
         self.origin = (int(shown.get("x")), int(shown.get("y")))
         self.rows, self.cols = int(shown.get("rows")), int(shown.get("cols"))
         self.back = pictures[loaded.get("tileback")]
+        self.highlight = pictures[loaded.get("highlight")]
         self.cw, self.ch = self.back.size
         self.mid = (self.cw // 2, self.ch // 2)
         children = list(loaded)
@@ -54,12 +54,17 @@ class Board:
     def face_down(self, image, cell):
         return near(image.getpixel(self.centre(cell)), self.back.getpixel(self.mid)[:3], 10)
 
+    def highlighted(self, image, cell):
+        return near(image.getpixel(self.centre(cell)), self.highlight.getpixel(self.mid)[:3], 10)
+
 
 def turn(game, board, cell):
-    """Clicks the tile once the pointer is over it and answers the face it turns to show."""
+    """Clicks the tile once it shows the pointer over it (the board takes a click only on the
+    tile the pointer has come over) and answers the face it turns to show."""
     x, y = board.centre(cell)
     game.move(x - 12, y - 12)
-    time.sleep(HOVER_WAIT)
+    game.wait_for(lambda image: board.highlighted(image, cell), SEEN,
+                  "the tile at cell %d does not light up under the pointer" % cell)
     game.click(x, y, pause=0.1)
     image = game.wait_for(lambda image: board.face(image, cell) is not None, SEEN,
                           "the tile at cell %d does not turn at its click" % cell)
