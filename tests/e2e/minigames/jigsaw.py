@@ -185,12 +185,23 @@ def turn_upright(game, piece, where):
             raise Failure("jigsaw: four turns of the wheel do not bring piece %s upright" % piece.id)
         game.click(*where, button=WHEEL_UP, pause=TURN_WAIT)
         turns += 1
+        nudge(game, where)
         before = quarter
         quarter = held_quarter(game, piece, where)
         if quarter == before:  # the turn had not begun: the next reading tells
             time.sleep(TURN_WAIT)
             quarter = held_quarter(game, piece, where)
     return turns
+
+
+def nudge(game, where):
+    """The pointer moved a pixel and back: a turn centres the piece on the pointer by its
+    turned size on its last frame but one, and only a motion centres it again."""
+    time.sleep(0.1)
+    game.move(where[0] + 1, where[1])
+    time.sleep(0.1)
+    game.move(*where)
+    time.sleep(0.2)
 
 
 def miss_homes(game, piece, other):

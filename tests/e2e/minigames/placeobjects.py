@@ -100,8 +100,9 @@ def ended(game, image):
     return dialog_open(image) or clue_dialog_open(image, game.content)
 
 
-def place_all(game, level, name, hint=True, miss=True, glow=True):
-    """Places every copy of the tray; returns how many, once the tray is empty."""
+def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
+    """Places every copy of the tray; returns how many, once the tray is empty (or ended(game,
+    screenshot) tells the round is over)."""
     pairs = twins(game.content, level)
     placed = 0
     for round in range(4):
@@ -172,12 +173,27 @@ def play_location(game, name="harbour", scene_first_visit=True):
     rest_pointer(game)
     open_place(game, 2, index)
     doors.enter(game, "howToPlayPogGameOkBtn")
-    placed = place_all(game, "place_%s.pog" % name, name, hint=False, miss=False)
-    step("place objects at %s: %d copies placed" % (name, placed))
-    press_dialog_button(game, game.content, "placeObjectsFoundOkBtn", "the end of the place location", 15)
-    time.sleep(1.0)
-    game.wait_for(lambda image: not dialog_open(image), 10, "the place location's end dialog stays")
-    step("place objects at %s: its end led back to the map" % name)
+    # The round's end leads straight back to the map, without a dialog.
+    placed = place_all(game, "place_%s.pog" % name, name, hint=False, miss=False,
+                       ended=lambda game, image: map_shown(game, image))
+    game.wait_for(lambda image: map_shown(game, image), 15, "the place location's end does not lead back to the map")
+    if placed < 1:
+        raise Failure("place objects at %s: the round ended with no copy placed" % name)
+    step("place objects at %s: %d copies placed; the round's end led back to the map" % (name, placed))
+
+
+def map_shown(game, image):
+    """The map: its two place buttons show their icon's pixels."""
+    content = game.content
+    icon = content.picture(content.textures["texmapicon"])
+    w, h = icon.size
+    for slot in content.element("container", id="map_2icons").findall("container"):
+        at = slot.find("image")
+        x, y = int(slot.get("x")) + int(at.get("x")), int(slot.get("y")) + int(at.get("y"))
+        for dx, dy in ((w // 2, h // 2), (w // 2, 3), (5, h // 2)):
+            if not near(image.getpixel((x + dx, y + dy)), icon.getpixel((dx, dy))[:3], 6):
+                return False
+    return True
 
 
 def story_index(name):
