@@ -160,8 +160,8 @@ def lift_to(game, piece, where):
 
 
 def held_quarter(game, piece, where, seconds=3):
-    """The held piece's turn, read with its middle at the pointer; a frame caught in the middle
-    of a turn matches no turn and is read again."""
+    """The held piece's turn and how much of it matched, read with its middle at the pointer;
+    a frame caught in the middle of a turn matches no turn and is read again."""
     corner = piece.corner_of(where)
     seen = []
 
@@ -173,13 +173,14 @@ def held_quarter(game, piece, where, seconds=3):
     except Failure:
         raise Failure("jigsaw: held piece %s matches none of its four turns at %s (best %d quarters, %.0f%%)" %
                       (piece.id, where, seen[0][0], 100 * seen[0][2]))
-    return seen[0][0]
+    return seen[0][0], seen[0][2]
 
 
 def turn_upright(game, piece, where):
-    """Turns the held piece by the wheel until it reads upright; returns the turns."""
+    """Turns the held piece by the wheel until it reads upright; returns the turns and the
+    share of its pixels seen as expected upright."""
     turns = 0
-    quarter = held_quarter(game, piece, where)
+    quarter, share = held_quarter(game, piece, where)
     while quarter != 0:
         if turns >= 4:
             raise Failure("jigsaw: four turns of the wheel do not bring piece %s upright" % piece.id)
@@ -187,11 +188,11 @@ def turn_upright(game, piece, where):
         turns += 1
         nudge(game, where)
         before = quarter
-        quarter = held_quarter(game, piece, where)
+        quarter, share = held_quarter(game, piece, where)
         if quarter == before:  # the turn had not begun: the next reading tells
             time.sleep(TURN_WAIT)
-            quarter = held_quarter(game, piece, where)
-    return turns
+            quarter, share = held_quarter(game, piece, where)
+    return turns, share
 
 
 def nudge(game, where):
@@ -220,14 +221,14 @@ def miss_homes(game, piece, other):
 
 def place(game, piece):
     """Lifts the piece, carries it to its cell, turns it upright there and drops it; returns
-    the turns."""
+    the turns and the share of its pixels seen upright."""
     lift_to(game, piece, piece.target)
-    turns = turn_upright(game, piece, piece.target)
+    turns, share = turn_upright(game, piece, piece.target)
     game.click(*piece.target, pause=0.2)
     rest_pointer(game)
     game.wait_for(piece.placed, 3, "jigsaw: piece %s dropped upright on its cell %s is not in place" %
                   (piece.id, piece.target))
-    return turns
+    return turns, share
 
 
 def most_seen(game, loose):
@@ -248,8 +249,9 @@ def play(game, level="jigsaw01.jsw"):
     miss_homes(game, first, next(p for p in loose if p is not first))
     while loose:
         piece = most_seen(game, loose)
-        turns = place(game, piece)
+        turns, share = place(game, piece)
         loose.remove(piece)
-        step("jigsaw: %s found on the screen, turned %d times, dropped on its cell" % (piece.id, turns))
+        step("jigsaw: %s found on the screen, turned %d times (%.0f%% of it seen upright), dropped on its cell" %
+             (piece.id, turns, 100 * share))
     wait_clue_dialog(game, "the finished jigsaw opens no clue dialog", 15)
     step("jigsaw: every piece in place; the clue dialog opened")

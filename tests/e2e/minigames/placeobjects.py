@@ -160,7 +160,7 @@ def play_location(game, name="harbour", scene_first_visit=True):
     panel keeps its Menu off on a first visit), the panel's Map back to the map and the place's
     button again; played to the round's end and back at the map."""
     from scenes import Scene, wait_scene
-    from story import map_button, open_place
+    from story import open_place
     index = story_index(name)
     open_place(game, 2, index)
     wait_scene(game, game.content, Scene(game.content, name), scene_first_visit)
