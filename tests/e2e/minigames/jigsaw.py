@@ -37,8 +37,8 @@ class Piece:
         mask = content.picture(textures[info.get("alpha")])
         emboss = content.picture(textures[info.get("emboss")]) if info.get("emboss") else None
         self.w, self.h = mask.size
-        self.home_corner = (origin[0] + x, origin[1] + y)
-        self.target = (self.home_corner[0] + self.w // 2, self.home_corner[1] + self.h // 2)
+        self.place_corner = (origin[0] + x, origin[1] + y)
+        self.target = (self.place_corner[0] + self.w // 2, self.place_corner[1] + self.h // 2)
         left, top, right = (int(v) for v in info.get("margin").split(",")[:3])
         cell = self.w - left - right
         self.colour = picture.getpixel((x + left + cell // 2, y + top + cell // 2))[:3]
@@ -78,7 +78,7 @@ class Piece:
         return best
 
     def placed(self, image):
-        quarter, corner, share = self.read(image, self.home_corner, 1)
+        quarter, corner, share = self.read(image, self.place_corner, 1)
         return quarter == 0 and share >= SEEN
 
     def find(self, image):
