@@ -16,7 +16,7 @@ import scenes
 import story
 from content import Content
 from game import Failure, Game
-from minigames import blocks, finale, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
+from minigames import blocks, finale, jigsaw, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
 from ui import step, wait_clue_dialog
 
 
@@ -115,11 +115,23 @@ def seek_and_find(game, screenshot):
     game.quit_by_signal()
 
 
+def place_location(game, screenshot):
+    """A new player chooses the place mode in the harbour's scene menu and plays the harbour as
+    a place location, its copies put back to the round's end, back at the map."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    story.play_begins_the_mission(game)
+    placeobjects.play_location(game, "harbour")
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
-             "blocks": mini_game(7, blocks.play), "placeobjects": mini_game(8, placeobjects.play)}
+             "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
+             "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location}
 
 
 def main():

@@ -100,7 +100,7 @@ def quit_in_a_scene_and_resume(game, count, index, name):
 # starts at its game's screen and returns with the clue dialog open.
 MINI_GAMES = {"wordsearch": ("wordsearch", "play"), "match3story": ("matchthree", "play_story"),
               "tilerot": ("tilerot", "play"), "tileswap": ("tileswap", "play"), "matchtwo": ("matchtwo", "play"),
-              "jigsaw": None, "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
+              "jigsaw": ("jigsaw", "play"), "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
 SKIP = (736, 519)
 
 

@@ -1,143 +1,239 @@
 """The jigsaw: every piece is a flat cell of the scene picture in a colour of its own with a mark
-in its top-left corner. A piece is found on a screenshot by its colour, turned by the wheel
-until its mark is at the top left, and dropped on its cell of the picture."""
+in its top-left corner, and tabs that carry its neighbours' colours. A piece is found on a
+screenshot by its colour; its turn is read by comparing the screen with the piece's own pixels
+(the picture cut by its mask, under its relief) at each of the four turns; it is turned by the
+wheel until it is upright and dropped on its cell of the picture."""
 
 import time
 
 from content import OST, level_file
 from game import Failure
 from minigames import doors
-from ui import dialog_open, near, rest_pointer, step
+from ui import rest_pointer, step, wait_clue_dialog
 
-MARK = (0x1a, 0x14, 0x0c)
 WHEEL_UP = 4
-TURN_WAIT = 0.7
-PLAY_AREA = (0, 41, 800, 566)
+TURN_WAIT = 0.5
+PLAY_AREA = (0, 41, 800, 566)  # loose pieces may lie over the device panel
+GRID = 3  # the step of the colour search
+TOLERANCE = 24
+SEEN = 0.75  # the share of a piece's pixels that must match to call its turn
+
+
+def blend(under, over):
+    a = over[3] / 255.0
+    return tuple(round(o * a + u * (1 - a)) for u, o in zip(under, over[:3]))
+
+
+def turned(i, j, w, h, quarter):
+    """Where pixel (i, j) of a w x h picture lands when turned clockwise by quarter x 90 degrees."""
+    return ((i, j), (w - 1 - j, i), (w - 1 - i, h - 1 - j), (j, h - 1 - i))[quarter]
 
 
 class Piece:
-    def __init__(self, info, origin, cell, picture):
+    def __init__(self, info, origin, content, textures, picture):
         self.id = info.get("id")
         self.fixed = info.get("isfixed") == "true"
-        # The cell lies a margin inside the piece's picture.
-        left, top = int(info.get("x")) + int(info.get("margin").split(",")[0]), int(info.get("y")) + int(info.get("margin").split(",")[1])
-        self.cell = (left // cell, top // cell)
-        self.colour = picture.getpixel((left + cell // 2, top + cell // 2))[:3]
-        self.target = (origin[0] + left + cell // 2, origin[1] + top + cell // 2)
-        self.half = cell // 2
+        x, y = int(info.get("x")), int(info.get("y"))
+        mask = content.picture(textures[info.get("alpha")])
+        emboss = content.picture(textures[info.get("emboss")]) if info.get("emboss") else None
+        self.w, self.h = mask.size
+        self.place_corner = (origin[0] + x, origin[1] + y)
+        self.target = (self.place_corner[0] + self.w // 2, self.place_corner[1] + self.h // 2)
+        left, top, right = (int(v) for v in info.get("margin").split(",")[:3])
+        cell = self.w - left - right
+        self.colour = picture.getpixel((x + left + cell // 2, y + top + cell // 2))[:3]
+        # The piece's own opaque pixels as the screen shows them: the picture under the relief.
+        pw, ph = picture.size
+        look = []
+        for j in range(0, self.h, 3):
+            for i in range(0, self.w, 3):
+                if mask.getpixel((i, j))[0] != 255 or not (0 <= x + i < pw and 0 <= y + j < ph):
+                    continue
+                colour = picture.getpixel((x + i, y + j))[:3]
+                if emboss:
+                    colour = blend(colour, emboss.getpixel((i, j)))
+                look.append((i, j, colour))
+        self.looks = [[(*turned(i, j, self.w, self.h, q), c) for i, j, c in look] for q in range(4)]
 
-    def placed(self, image):
-        x, y = self.target
-        return all(near(image.getpixel((x + dx, y + dy)), self.colour, 8) for dx, dy in ((0, 0), (-14, 14), (14, -14), (14, 14)))
-
-    def find(self, image, around=None, reach=None):
-        """The centre of the piece's cell on the screen (the mean of its colour), or None."""
-        x0, y0, x1, y1 = PLAY_AREA
-        if around:
-            x0, y0 = max(x0, around[0] - reach), max(y0, around[1] - reach)
-            x1, y1 = min(x1, around[0] + reach), min(y1, around[1] + reach)
-        points = [(x, y) for y in range(y0, y1, 2) for x in range(x0, x1, 2) if near(image.getpixel((x, y)), self.colour, 4)]
-        if len(points) < 300:  # a whole cell, not the tab of a neighbour
-            return None
-        # The median: the piece's colour also shows on the tabs of its neighbours' pieces.
-        xs, ys = sorted(p[0] for p in points), sorted(p[1] for p in points)
-        cx, cy = xs[len(xs) // 2], ys[len(ys) // 2]
-        return min(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
-
-    def mark_corner(self, image, centre):
-        """(sx, sy), the signs of the corner holding the mark; (-1, -1) is upright. The mark is
-        dark, lightened by the rim's light where it runs along the edge: grey either way,
-        where every piece is of a strong colour."""
-        best, count = None, 0
-        for sx in (-1, 1):
-            for sy in (-1, 1):
-                n = 0
-                for d in range(5, 12):
-                    for e in (1, 2, 3):
-                        for a in ((centre[0] + sx * (self.half - e), centre[1] + sy * (self.half - d)),
-                                  (centre[0] + sx * (self.half - d), centre[1] + sy * (self.half - e))):
-                            n += grey(image.getpixel(a))
-                if n > count:
-                    best, count = (sx, sy), n
+    def read(self, image, corner, reach=4):
+        """(quarter, corner, share): the clockwise quarter turns the screen shows the piece at,
+        with its top-left corner near corner, and the share of its pixels that match."""
+        pixels = image.load()
+        iw, ih = image.size
+        best = (0, corner, -1.0)
+        for quarter, look in enumerate(self.looks):
+            for dy in range(-reach, reach + 1):
+                for dx in range(-reach, reach + 1):
+                    cx, cy = corner[0] + dx, corner[1] + dy
+                    hits = 0
+                    for i, j, c in look:
+                        px, py = cx + i, cy + j
+                        if 0 <= px < iw and 0 <= py < ih:
+                            s = pixels[px, py]
+                            if abs(s[0] - c[0]) <= TOLERANCE and abs(s[1] - c[1]) <= TOLERANCE and abs(s[2] - c[2]) <= TOLERANCE:
+                                hits += 1
+                    share = hits / len(look)
+                    if share > best[2]:
+                        best = (quarter, (cx, cy), share)
         return best
 
+    def placed(self, image):
+        quarter, corner, share = self.read(image, self.place_corner, 1)
+        return quarter == 0 and share >= SEEN
 
-def grey(rgb):
-    return max(rgb) - min(rgb) < 24 and max(rgb) < 200
+    def find(self, image):
+        """(point, centre) on the screen: a visible pixel of the piece near the middle of its
+        cell, and the cell's middle; None when too little of its cell shows."""
+        seen = self.patch(image)
+        if len(seen) < 150:
+            return None
+        xs, ys = [p[0] for p in seen], [p[1] for p in seen]
+        centre = ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+        point = min(seen, key=lambda p: (p[0] - centre[0]) ** 2 + (p[1] - centre[1]) ** 2)
+        return point, centre
+
+    def patch(self, image):
+        """The screen points of the largest patch of the piece's colour."""
+        x0, y0, x1, y1 = PLAY_AREA
+        pixels = image.load()
+        c = self.colour
+        found = set()
+        for y in range(y0, y1, GRID):
+            for x in range(x0, x1, GRID):
+                s = pixels[x, y]
+                if abs(s[0] - c[0]) <= 4 and abs(s[1] - c[1]) <= 4 and abs(s[2] - c[2]) <= 4:
+                    found.add((x, y))
+        # The largest patch is the piece's cell; the colour also shows on the tabs of its
+        # neighbours, in small patches of their own.
+        best = []
+        while found:
+            patch, todo = [], [found.pop()]
+            while todo:
+                x, y = todo.pop()
+                patch.append((x, y))
+                for n in ((x + GRID, y), (x - GRID, y), (x, y + GRID), (x, y - GRID)):
+                    if n in found:
+                        found.remove(n)
+                        todo.append(n)
+            if len(patch) > len(best):
+                best = patch
+        return best
+
+    def corner_of(self, centre):
+        return (centre[0] - self.w // 2, centre[1] - self.h // 2)
 
 
 def pieces(content, level):
     document = level_file(level)
+    textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
     puzzle = next(document.iter(OST + "jswgamepuzzle"))
-    scene = content.element("image", id="minigame_millpond", tex="texjswpicture")
+    game = content.element(OST + "jswgame", id="jswgame")
+    scene = next(image for image in game.iter("image") if image.get("id", "").startswith("minigame_"))
     picture = content.picture(content.textures[scene.get("tex")])
-    origin = (int(puzzle.get("xoff")), int(puzzle.get("yoff")))
-    return [Piece(info, origin, 70, picture) for info in document.iter(OST + "jswimageinfo")]
+    origin = (int(puzzle.get("xoff", 0)), int(puzzle.get("yoff", 0)))
+    return [Piece(info, origin, content, textures, picture) for info in document.iter(OST + "jswimageinfo")]
 
 
-def lift(game, piece):
+def lying(game, piece):
+    """Where the piece lies, read from a screenshot: (point to press, centre of its cell)."""
     image = game.shot()
-    at = piece.find(image)
-    if not at:
+    seen = piece.find(image)
+    if not seen:
         raise Failure("jigsaw: piece %s (colour %s) is not on the screen" % (piece.id, piece.colour))
-    game.click(*at, pause=0.4)
-    return at
+    return seen
 
 
-def turn_upright(game, piece, at):
-    turns = 0
-    for attempt in range(5):
-        image = game.shot()
-        centre = piece.find(image, at, 60) or at
-        corner = piece.mark_corner(image, centre)
-        if corner == (-1, -1):
-            return turns
-        game.click(*centre, button=WHEEL_UP, pause=TURN_WAIT)
-        turns += 1
-    return turns  # the mark not seen: the drop tells, and a piece not taken is turned again
-
-
-def carry_to(game, start, end, steps=5):
+def carry(game, start, end, steps=5):
+    """The held piece follows the pointer, its middle on it."""
     for i in range(1, steps + 1):
         game.move(start[0] + (end[0] - start[0]) * i // steps, start[1] + (end[1] - start[1]) * i // steps)
         time.sleep(0.06)
-    game.click(*end, pause=0.5)
+    time.sleep(0.3)
+
+
+def lift_to(game, piece, where):
+    """Presses on the piece where it lies and carries it with its middle to where."""
+    point, centre = lying(game, piece)
+    game.click(*point, pause=0.3)
+    carry(game, point, where)
+    return centre
+
+
+def held_quarter(game, piece, where, seconds=3):
+    """The held piece's turn and how much of it matched, read with its middle at the pointer;
+    a frame caught in the middle of a turn matches no turn and is read again."""
+    corner = piece.corner_of(where)
+    seen = []
+
+    def settled(image):
+        seen[:] = [piece.read(image, corner, 3)]
+        return seen[0][2] >= SEEN
+    try:
+        game.wait_for(settled, seconds, "")
+    except Failure:
+        raise Failure("jigsaw: held piece %s matches none of its four turns at %s (best %d quarters, %.0f%%)" %
+                      (piece.id, where, seen[0][0], 100 * seen[0][2]))
+    return seen[0][0], seen[0][2]
+
+
+def turn_upright(game, piece, where):
+    """Turns the held piece by the wheel until it reads upright; returns the turns and the
+    share of its pixels seen as expected upright."""
+    turns = 0
+    quarter, share = held_quarter(game, piece, where)
+    while quarter != 0:
+        if turns >= 4:
+            raise Failure("jigsaw: four turns of the wheel do not bring piece %s upright" % piece.id)
+        game.click(*where, button=WHEEL_UP, pause=TURN_WAIT)
+        turns += 1
+        nudge(game, where)
+        before = quarter
+        quarter, share = held_quarter(game, piece, where)
+        if quarter == before:  # the turn had not begun: the next reading tells
+            time.sleep(TURN_WAIT)
+            quarter, share = held_quarter(game, piece, where)
+    return turns, share
+
+
+def nudge(game, where):
+    """The pointer moved a pixel and back: a turn centres the piece on the pointer by its
+    turned size on its last frame but one, and only a motion centres it again."""
+    time.sleep(0.1)
+    game.move(where[0] + 1, where[1])
+    time.sleep(0.1)
+    game.move(*where)
+    time.sleep(0.2)
 
 
 def miss_homes(game, piece, other):
     """The piece dropped upright on another piece's cell goes back where it lay."""
-    home = lift(game, piece)
-    turn_upright(game, piece, home)
-    carry_to(game, home, other.target)
+    home = lift_to(game, piece, other.target)  # the middle of what shows of its cell
+    turn_upright(game, piece, other.target)
+    game.click(*other.target, pause=0.2)
     rest_pointer(game)
-    time.sleep(1.5)
-    back = piece.find(game.shot())
-    if not back or abs(back[0] - home[0]) > 12 or abs(back[1] - home[1]) > 12:
+    time.sleep(1.0)
+    seen = piece.find(game.shot())
+    back = seen and seen[1]
+    if not back or abs(back[0] - home[0]) > 6 or abs(back[1] - home[1]) > 6:
         raise Failure("jigsaw: piece %s dropped on the wrong cell is at %s, not back at %s" % (piece.id, back, home))
-    step("jigsaw: %s dropped on %s's cell went back home to %s" % (piece.id, other.id, home))
+    step("jigsaw: %s dropped upright on %s's cell went back home to %s" % (piece.id, other.id, home))
 
 
 def place(game, piece):
-    """Lifts the piece, turns it until its mark is at the top left and drops it on its cell. A
-    piece the game does not take (a turn misjudged) goes home; it is lifted again and turned
-    once more. Returns the turns."""
-    turns = 0
-    for attempt in range(5):
-        at = lift(game, piece)
-        turns += turn_upright(game, piece, at) if attempt == 0 else turn_once(game, piece, at)
-        carry_to(game, piece.find(game.shot(), at, 60) or at, piece.target)
-        rest_pointer(game)
-        try:
-            game.wait_for(piece.placed, 1.5, "")
-            return turns
-        except Failure:
-            time.sleep(1.0)  # back home
-    raise Failure("jigsaw: piece %s dropped on its cell %s in every turn is not in place" % (piece.id, piece.target))
+    """Lifts the piece, carries it to its cell, turns it upright there and drops it; returns
+    the turns and the share of its pixels seen upright."""
+    lift_to(game, piece, piece.target)
+    turns, share = turn_upright(game, piece, piece.target)
+    game.click(*piece.target, pause=0.2)
+    rest_pointer(game)
+    game.wait_for(piece.placed, 3, "jigsaw: piece %s dropped upright on its cell %s is not in place" %
+                  (piece.id, piece.target))
+    return turns, share
 
 
-def turn_once(game, piece, at):
-    game.click(*at, button=WHEEL_UP, pause=TURN_WAIT)
-    return 1
+def most_seen(game, loose):
+    image = game.shot()
+    return max(loose, key=lambda piece: len(piece.patch(image)))
 
 
 def play(game, level="jigsaw01.jsw"):
@@ -145,12 +241,17 @@ def play(game, level="jigsaw01.jsw"):
     doors.enter(game, "howToPlayJigSawGameOkBtn")
     puzzle = pieces(game.content, level)
     loose = [p for p in puzzle if not p.fixed]
-    time.sleep(0.5)
-    if not all(p.placed(game.shot()) for p in puzzle if p.fixed):
-        raise Failure("jigsaw: the fixed piece is not in its place")
-    miss_homes(game, loose[0], loose[-1])
-    for piece in loose:
-        turns = place(game, piece)
-        step("jigsaw: %s found on the screen, turned %d times, dropped on its cell" % (piece.id, turns))
-    game.wait_for(dialog_open, 15, "the finished jigsaw opens no clue dialog")
+    game.wait_for(lambda image: all(p.placed(image) for p in puzzle if p.fixed), 5,
+                  "jigsaw: the fixed piece is not in its place")
+    # Pieces lie over each other: the one that shows most is taken first, and those it
+    # covered show once it is in place.
+    first = most_seen(game, loose)
+    miss_homes(game, first, next(p for p in loose if p is not first))
+    while loose:
+        piece = most_seen(game, loose)
+        turns, share = place(game, piece)
+        loose.remove(piece)
+        step("jigsaw: %s found on the screen, turned %d times (%.0f%% of it seen upright), dropped on its cell" %
+             (piece.id, turns, 100 * share))
+    wait_clue_dialog(game, "the finished jigsaw opens no clue dialog", 15)
     step("jigsaw: every piece in place; the clue dialog opened")

@@ -11,6 +11,7 @@ from ui import clue_dialog_open, dialog_open, near, press_dialog_button, rest_po
 
 HINT_BUTTON = (64, 477)
 MENU_BUTTON = (64, 519)
+MAP_BUTTON = (64, 561)
 TRAY = (124, 500, 684, 599)  # where a press picks a copy: the tray below its caption
 PICTURES_BOTTOM = 448
 HINT_GLOW = (255, 242, 194)
@@ -99,8 +100,9 @@ def ended(game, image):
     return dialog_open(image) or clue_dialog_open(image, game.content)
 
 
-def place_all(game, level, name, hint=True, miss=True, glow=True):
-    """Places every copy of the tray; returns how many, once the tray is empty."""
+def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
+    """Places every copy of the tray; returns how many, once the tray is empty (or ended(game,
+    screenshot) tells the round is over)."""
     pairs = twins(game.content, level)
     placed = 0
     for round in range(4):
@@ -153,25 +155,51 @@ def play(game, level="placeobjects01.pog", hint_glow=True):
     step("place objects: %d copies placed; the clue dialog opened" % placed)
 
 
-def play_location(game, name="harbour"):
-    """From the map: the in-game menu's place mode, then the location's button; played to its
-    end, back at the map."""
-    from story import BUTTONS_FADE_IN
+def play_location(game, name="harbour", scene_first_visit=True):
+    """From the map: the place's scene, where the in-game menu chooses the place mode (the map's
+    panel keeps its Menu off on a first visit), the panel's Map back to the map and the place's
+    button again; played to the round's end and back at the map."""
+    from scenes import Scene, wait_scene
+    from story import open_place
+    index = story_index(name)
+    open_place(game, 2, index)
+    wait_scene(game, game.content, Scene(game.content, name), scene_first_visit)
     game.click(*MENU_BUTTON)
     rest_pointer(game)
-    game.wait_for(dialog_open, 5, "the panel's Menu opens no in-game menu")
-    time.sleep(0.4)
-    game.click(*game.content.dialog_button("menuPlaceModeBtn"))
+    press_dialog_button(game, game.content, "menuPlaceModeBtn", "the in-game menu")
+    step("place objects: the in-game menu chose the place mode")
+    time.sleep(1.0)
+    game.click(*MAP_BUTTON)
     rest_pointer(game)
-    time.sleep(BUTTONS_FADE_IN)
-    game.click(*location_button(game, name))
-    rest_pointer(game)
+    open_place(game, 2, index)
     doors.enter(game, "howToPlayPogGameOkBtn")
-    placed = place_all(game, "place_%s.pog" % name, name, hint=False, miss=False)
-    step("place objects at %s: %d copies placed" % (name, placed))
-    press_dialog_button(game, game.content, "placeObjectsFoundOkBtn", "the end of the place location")
-    step("place objects at %s: its end led back to the map" % name)
+    # The round's end leads straight back to the map, without a dialog.
+    placed = place_all(game, "place_%s.pog" % name, name, hint=False, miss=False,
+                       ended=lambda game, image: map_shown(game, image))
+    game.wait_for(lambda image: map_shown(game, image), 15, "the place location's end does not lead back to the map")
+    if placed < 1:
+        raise Failure("place objects at %s: the round ended with no copy placed" % name)
+    step("place objects at %s: %d copies placed; the round's end led back to the map" % (name, placed))
 
 
-def location_button(game, name):
-    raise Failure("no place-mode button found for " + name)
+def map_shown(game, image):
+    """The map: its two place buttons show their icon's pixels."""
+    content = game.content
+    icon = content.picture(content.textures["texmapicon"])
+    w, h = icon.size
+    for slot in content.element("container", id="map_2icons").findall("container"):
+        at = slot.find("image")
+        x, y = int(slot.get("x")) + int(at.get("x")), int(slot.get("y")) + int(at.get("y"))
+        for dx, dy in ((w // 2, h // 2), (w // 2, 3), (5, h // 2)):
+            if not near(image.getpixel((x + dx, y + dy)), icon.getpixel((dx, dy))[:3], 6):
+                return False
+    return True
+
+
+def story_index(name):
+    """The place's button on the first level's map page, from the story's first level."""
+    first = next(level_file("levels1.xui").iter(OST + "level"))
+    scenes = first.get("scenes").split(",")
+    if name not in scenes:
+        raise Failure("place objects: %s is not a place of the first level's map" % name)
+    return scenes.index(name)
