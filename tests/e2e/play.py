@@ -78,10 +78,40 @@ def mini_game(number, play):
     return scenario
 
 
+# The scenes with interactive items need their items carried to their targets.
+STORY_SCENES = {"marsh": scenes.play_scene_with_extras}
+
+
 def the_finale(game, screenshot):
     """A player who has won the story's last level plays the finale to the credits, the main
     menu and the second story's map."""
     resume_story_level(game, 8, isfinalpuzzle="true")
+    finale.play(game, "Ada")
+    game.quit_by_signal()
+
+
+def story_from_level_3(game, screenshot):
+    """A player whose save stands at the begin of the story's third level plays every later
+    level from the map and the finale to the credits, the main menu and the second story."""
+    prepared_player(game, "at level 3", level="3", isnewmissionlevel="true", isfirsttimeeyespy="false")
+    game.click(*menu.Menu.PLAY)
+    story.press_when_shown(game, "beginLevelOkBtn", "the map's begin dialog of level 3")
+    story.play_levels(game, 3, scene_player=STORY_SCENES)
+    finale.play(game, "Ada")
+    game.quit_by_signal()
+
+
+def whole_story(game, screenshot):
+    """A new player plays the whole story: the first level as in its own scenario, every later
+    level, the finale, the credits, the story's reset in the save and the second story's map."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    story.play_begins_the_mission(game)
+    story.first_level_to_its_mini_game(game)
+    story.expect_saved(game, "isminigame", "true", "the solved level")
+    wordsearch.play(game)
+    story.rest_of_the_story(game, scene_player=STORY_SCENES)
     finale.play(game, "Ada")
     game.quit_by_signal()
 
@@ -116,7 +146,8 @@ def seek_and_find(game, screenshot):
 
 
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
-             "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
+             "finale-quit": quit_in_the_final_room,
+             "story3": story_from_level_3, "story": whole_story, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play)}
 
