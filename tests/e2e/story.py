@@ -100,7 +100,10 @@ def quit_in_a_scene_and_resume(game, count, index, name):
 # starts at its game's screen and returns with the clue dialog open.
 MINI_GAMES = {"wordsearch": ("wordsearch", "play"), "match3story": ("matchthree", "play_story"),
               "tilerot": ("tilerot", "play"), "tileswap": ("tileswap", "play"), "matchtwo": ("matchtwo", "play"),
-              "jigsaw": None, "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
+              "jigsaw": None, "blocks": ("blocks", "play"),
+              # The hint's half-second glow is checked by the place game's own run; on a busy
+              # machine the pictures taken in the story's long run can fall beside it.
+              "placeobjects": ("placeobjects", "play", {"hint_glow": False})}
 SKIP = (736, 519)
 
 
@@ -113,11 +116,12 @@ def mini_game_player(file):
     kind = game_kind(file)
     if not MINI_GAMES[kind]:
         return None
-    module, entry = MINI_GAMES[kind]
+    module, entry, *options = MINI_GAMES[kind]
     try:
-        return getattr(importlib.import_module("minigames." + module), entry)
+        play = getattr(importlib.import_module("minigames." + module), entry)
     except (ImportError, AttributeError):
         return None
+    return lambda game: play(game, **(options[0] if options else {}))
 
 
 # The how-to-play a first visit of a game without its module yet shows behind the doors.
@@ -149,8 +153,8 @@ def skip_mini_game(game, file, first_skip):
     rest_pointer(game)
     if first_skip:
         press_when_shown(game, "skipPuzzleYesBtn", "the first skip's question")
-    step("the mini-game %s was skipped from the device panel%s (no module plays it yet)" %
-         (file, ", after its question" if first_skip else ""))
+    step("the mini-game %s%s was skipped from the device panel%s (no module plays it yet)" %
+         (file, " (its how-to-play closed)" if command else "", ", after its question" if first_skip else ""))
 
 
 def press_when_shown(game, command, what, seconds=20):
