@@ -35,9 +35,8 @@ def menu_and_players(game, screenshot):
     game.quit_by_signal()
 
 
-def first_level(game, screenshot):
-    """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
-    resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
+def new_player_to_the_first_clue(game):
+    """A new player, Play, the first level's scenes and its word search to the clue dialog."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
@@ -45,6 +44,12 @@ def first_level(game, screenshot):
     story.first_level_to_its_mini_game(game)
     story.expect_saved(game, "isminigame", "true", "the solved level")
     wordsearch.play(game)
+
+
+def first_level(game, screenshot):
+    """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
+    resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
+    new_player_to_the_first_clue(game)
     story.level_end(game, last=False)
     story.expect_saved(game, "level", "2", "the won first level")
     game.quit_by_signal()
@@ -104,13 +109,7 @@ def story_from_level_3(game, screenshot):
 def whole_story(game, screenshot):
     """A new player plays the whole story: the first level as in its own scenario, every later
     level, the finale, the credits, the story's reset in the save and the second story's map."""
-    game.start_display()
-    menu.splash_to_menu(game)
-    menu.new_player(game, "Ada")
-    story.play_begins_the_mission(game)
-    story.first_level_to_its_mini_game(game)
-    story.expect_saved(game, "isminigame", "true", "the solved level")
-    wordsearch.play(game)
+    new_player_to_the_first_clue(game)
     story.rest_of_the_story(game, scene_player=STORY_SCENES)
     finale.play(game, "Ada")
     game.quit_by_signal()
