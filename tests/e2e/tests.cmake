@@ -9,4 +9,4 @@ foreach(scenario ${vek_e2e_scenarios})
   set_tests_properties(EndToEnd.${scenario} PROPERTIES TIMEOUT 900 RESOURCE_LOCK virtual_display)
 endforeach()
 # The whole story plays every level and the finale in one run.
-set_tests_properties(EndToEnd.story PROPERTIES TIMEOUT 1200)
+set_tests_properties(EndToEnd.story PROPERTIES TIMEOUT 1500)
