@@ -35,9 +35,8 @@ def menu_and_players(game, screenshot):
     game.quit_by_signal()
 
 
-def first_level(game, screenshot):
-    """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
-    resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
+def new_player_to_the_first_clue(game):
+    """A new player, Play, the first level's scenes and its word search to the clue dialog."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
@@ -45,6 +44,12 @@ def first_level(game, screenshot):
     story.first_level_to_its_mini_game(game)
     story.expect_saved(game, "isminigame", "true", "the solved level")
     wordsearch.play(game)
+
+
+def first_level(game, screenshot):
+    """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
+    resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
+    new_player_to_the_first_clue(game)
     story.level_end(game, last=False)
     story.expect_saved(game, "level", "2", "the won first level")
     game.quit_by_signal()
@@ -78,10 +83,34 @@ def mini_game(number, play):
     return scenario
 
 
+# The scenes with interactive items need their items carried to their targets.
+STORY_SCENES = {"marsh": scenes.play_scene_with_extras}
+
+
 def the_finale(game, screenshot):
     """A player who has won the story's last level plays the finale to the credits, the main
     menu and the second story's map."""
     resume_story_level(game, 8, isfinalpuzzle="true")
+    finale.play(game, "Ada")
+    game.quit_by_signal()
+
+
+def story_from_level_3(game, screenshot):
+    """A player whose save stands at the begin of the story's third level plays every later
+    level from the map and the finale to the credits, the main menu and the second story."""
+    prepared_player(game, "at level 3", level="3", isnewmissionlevel="true", isfirsttimeeyespy="false")
+    game.click(*menu.Menu.PLAY)
+    story.press_when_shown(game, "beginLevelOkBtn", "the map's begin dialog of level 3")
+    story.play_levels(game, 3, scene_player=STORY_SCENES)
+    finale.play(game, "Ada")
+    game.quit_by_signal()
+
+
+def whole_story(game, screenshot):
+    """A new player plays the whole story: the first level as in its own scenario, every later
+    level, the finale, the credits, the story's reset in the save and the second story's map."""
+    new_player_to_the_first_clue(game)
+    story.rest_of_the_story(game, scene_player=STORY_SCENES)
     finale.play(game, "Ada")
     game.quit_by_signal()
 
@@ -127,7 +156,8 @@ def place_location(game, screenshot):
 
 
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
-             "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
+             "finale-quit": quit_in_the_final_room,
+             "story3": story_from_level_3, "story": whole_story, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),

@@ -100,7 +100,10 @@ def quit_in_a_scene_and_resume(game, count, index, name):
 # starts at its game's screen and returns with the clue dialog open.
 MINI_GAMES = {"wordsearch": ("wordsearch", "play"), "match3story": ("matchthree", "play_story"),
               "tilerot": ("tilerot", "play"), "tileswap": ("tileswap", "play"), "matchtwo": ("matchtwo", "play"),
-              "jigsaw": ("jigsaw", "play"), "blocks": ("blocks", "play"), "placeobjects": ("placeobjects", "play")}
+              "jigsaw": ("jigsaw", "play"), "blocks": ("blocks", "play"),
+              # The hint's half-second glow is checked by the place game's own run; on a busy
+              # machine the pictures taken in the story's long run can fall beside it.
+              "placeobjects": ("placeobjects", "play", {"hint_glow": False})}
 SKIP = (736, 519)
 
 
@@ -110,28 +113,48 @@ def story_levels():
 
 
 def mini_game_player(file):
-    kind = re.match(r"[a-z]+(?:3story)?", file).group(0)
+    kind = game_kind(file)
     if not MINI_GAMES[kind]:
         return None
-    module, entry = MINI_GAMES[kind]
+    module, entry, *options = MINI_GAMES[kind]
     try:
-        return getattr(importlib.import_module("minigames." + module), entry)
+        play = getattr(importlib.import_module("minigames." + module), entry)
     except (ImportError, AttributeError):
         return None
+    return lambda game: play(game, **(options[0] if options else {}))
+
+
+# The how-to-play a first visit of a game without its module yet shows behind the doors.
+HOW_TO_PLAY = {"matchtwo": "howToPlayMatchTwoGameOkBtn", "jigsaw": "howToPlayJigSawGameOkBtn",
+               "blocks": "howToPlayBlockPuzzleGameOkBtn", "tilerot": "howToPlayTileRotGameOkBtn",
+               "tileswap": "howToPlayTileGameOkBtn", "placeobjects": "howToPlayPogGameOkBtn",
+               "wordsearch": "howToPlayWordSearchGameOkBtn"}
+DOORS_OPEN = 5.5
+
+
+def game_kind(file):
+    return re.match(r"[a-z]+(?:3story)?", file).group(0)
 
 
 def skip_mini_game(game, file, first_skip):
-    """The device panel's Skip, for a game without its module yet; the first skip asks first."""
-    time.sleep(6.0)  # the doors, then a first visit's how-to-play
-    if dialog_open(game.shot()):
-        game.click(*game.content.dialog_button("howToPlayTileGameOkBtn"))
-        rest_pointer(game)
-        time.sleep(1.0)
+    """The device panel's Skip, for a game without its module yet; only a player's first skip
+    asks first, and then the skip leads to the clue dialog."""
+    time.sleep(DOORS_OPEN)
+    command = HOW_TO_PLAY.get(game_kind(file))
+    if command:
+        try:
+            dialog_button_shown(game, command, 6)
+        except Failure:
+            command = None  # not a first visit: no how-to-play
+    if command:
+        press_when_shown(game, command, "the how-to-play of %s" % file)
+    time.sleep(1.0)
     game.click(*SKIP)
     rest_pointer(game)
     if first_skip:
-        press_dialog_button(game, game.content, "skipPuzzleYesBtn", "the first skip's question")
-    step("the mini-game %s was skipped from the device panel (no module plays it yet)" % file)
+        press_when_shown(game, "skipPuzzleYesBtn", "the first skip's question")
+    step("the mini-game %s%s was skipped from the device panel%s (no module plays it yet)" %
+         (file, " (its how-to-play closed)" if command else "", ", after its question" if first_skip else ""))
 
 
 def press_when_shown(game, command, what, seconds=20):
@@ -164,13 +187,13 @@ def level_end(game, last):
 
 def play_level(game, number, scenes, file, first_skip, scene_player=None):
     """A level of the story from its map: each scene searched, then its mini-game; answers
-    whether a skip was used."""
+    whether the next skip still asks first."""
     for index, name in enumerate(scenes):
         open_place(game, len(scenes), index)
         (scene_player or {}).get(name, play_scene)(game, game.content, name)
         last = index == len(scenes) - 1
-        press_dialog_button(game, game.content, "itemsPickedSolvePuzzleBtn" if last else "allObjectsPickedOkBtn",
-                            "the end of the scene %s" % name)
+        press_when_shown(game, "itemsPickedSolvePuzzleBtn" if last else "allObjectsPickedOkBtn",
+                         "the end of the scene %s" % name)
     expect_saved(game, "isminigame", "true", "level %d solved" % number)
     player = mini_game_player(file)
     if player:
@@ -184,15 +207,23 @@ def play_level(game, number, scenes, file, first_skip, scene_player=None):
     return first_skip
 
 
+def play_levels(game, first, first_skip=True, scene_player=None):
+    """The story's levels from the first-th on, each from its map to its summary (and the
+    next level's begin); the last summary leads into the finale."""
+    levels = story_levels()
+    for number, (scenes, file) in enumerate(levels[first - 1:], start=first):
+        first_skip = play_level(game, number, scenes, file, first_skip, scene_player)
+        last = number == len(levels)
+        level_end(game, last)
+        if not last:
+            expect_saved(game, "level", str(number + 1), "the won level %d" % number)
+
+
 def rest_of_the_story(game, scene_player=None):
     """The story after the first level's mini-game: every later level in order, each ending in
     its clue and summary; the last summary leads into the finale."""
-    levels = story_levels()
-    first_skip = True
-    level_end(game, last=len(levels) == 1)
-    for number, (scenes, file) in enumerate(levels[1:], start=2):
-        first_skip = play_level(game, number, scenes, file, first_skip, scene_player)
-        level_end(game, last=number == len(levels))
+    level_end(game, last=len(story_levels()) == 1)
+    play_levels(game, 2, scene_player=scene_player)
 
 
 def prepare_save(game, **fields):
