@@ -115,10 +115,22 @@ def seek_and_find(game, screenshot):
     game.quit_by_signal()
 
 
+def marsh(game, screenshot):
+    """A player at the story's second level opens the marsh from the map and plays it with its
+    extras (a hint, a miss, both interactive sets carried and used) to its end dialog."""
+    resume_story_level(game, 2, isfirsttimeeyespy="false")
+    story.open_place(game, 3, 0)
+    scenes.play_scene_with_extras(game, game.content, "marsh")
+    story.press_when_shown(game, "allObjectsPickedOkBtn", "the marsh's end dialog")
+    step("the marsh's end dialog led back to the map")
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
-             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play)}
+             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play),
+             "marsh": marsh}
 
 
 def main():
