@@ -184,6 +184,10 @@ def make_miss(game, scene, spot):
     time.sleep(CLICK_GAP * 2)
 
 
+def has_interactive_sets(name):
+    return any(True for _ in level_file("scene_%s.qdl" % name).iter(OST + "interactiveset"))
+
+
 class SceneExtras:
     """The parts of a scene document the plain search leaves alone: every item's box and the
     interactive items with the items they are used on."""
