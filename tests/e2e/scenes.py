@@ -21,6 +21,8 @@ class Item:
         self.point = (left + px, top + py)
         # A miss marks the clicked spot: the item is seen by pixels spread over it.
         self.samples = [((left + x, top + y), c) for (x, y), c in sample_points(picture)] or [(self.point, colour)]
+        self.size = picture.size
+        self.home = (left, top)
 
     def shown(self, image):
         seen = sum(near(image.getpixel(p), c) for p, c in self.samples)
@@ -244,10 +246,12 @@ def carry_to_target(game, use):
     if use.done or not use.carried.shown(game.shot()):
         return False
     game.click(*use.carried.point, pause=0.6)
-    game.move(use.target_point[0] + 3, use.target_point[1])
-    if not lifted(game, use.carried):
-        game.click(*use.target_point, pause=CLICK_GAP)
+    pointer = (use.target_point[0] + 3, use.target_point[1])
+    game.move(*pointer)
+    if not lifted(game, use.carried, pointer):
+        # Its entry is not on the list: the press was a miss, and the next one would be too.
         rest_pointer(game)
+        time.sleep(CLICK_GAP)
         return False
     if use.before and not use.before.done:
         raise Failure("%s was lifted before %s, the step before it, was used" % (use.carried.id, use.before.carried.id))
@@ -260,15 +264,26 @@ def carry_to_target(game, use):
     return True
 
 
-def lifted(game, item, seconds=2.0):
-    # A lifted item follows the pointer away from its home; a slow frame may show it there a
-    # moment longer.
+def lifted(game, item, pointer, seconds=2.0):
+    # A lifted item is drawn centred on the pointer, away from its home; a slow frame may show
+    # it at home a moment longer. Its home alone is no proof: a miss's animation covers it too.
     deadline = time.time() + seconds
     while time.time() < deadline:
-        if not item.shown(game.shot()):
+        image = game.shot()
+        if not item.shown(image) and carried_at(image, item, pointer):
             return True
         time.sleep(0.2)
     return False
+
+
+def carried_at(image, item, pointer):
+    """Whether the item shows centred on the pointer; the cursor's own picture hangs down and
+    to the right of the pointer, so the samples there are not asked."""
+    w, h = item.size
+    left, top = pointer[0] - w // 2, pointer[1] - h // 2
+    samples = [((left + x - item.home[0], top + y - item.home[1]), c) for (x, y), c in item.samples
+               if x - item.home[0] < w // 2 or y - item.home[1] < h // 2 - 1]
+    return bool(samples) and sum(near(image.getpixel(p), c) for p, c in samples) * 2 > len(samples)
 
 
 def carry_and_use(game, extras):
