@@ -83,10 +83,6 @@ def mini_game(number, play):
     return scenario
 
 
-# The scenes with interactive items need their items carried to their targets.
-STORY_SCENES = {"marsh": scenes.play_scene_with_extras}
-
-
 def the_finale(game, screenshot):
     """A player who has won the story's last level plays the finale to the credits, the main
     menu and the second story's map."""
@@ -101,7 +97,7 @@ def story_from_level_3(game, screenshot):
     prepared_player(game, "at level 3", level="3", isnewmissionlevel="true", isfirsttimeeyespy="false")
     game.click(*menu.Menu.PLAY)
     story.press_when_shown(game, "beginLevelOkBtn", "the map's begin dialog of level 3")
-    story.play_levels(game, 3, scene_player=STORY_SCENES)
+    story.play_levels(game, 3)
     finale.play(game, "Ada")
     game.quit_by_signal()
 
@@ -110,7 +106,7 @@ def whole_story(game, screenshot):
     """A new player plays the whole story: the first level as in its own scenario, every later
     level, the finale, the credits, the story's reset in the save and the second story's map."""
     new_player_to_the_first_clue(game)
-    story.rest_of_the_story(game, scene_player=STORY_SCENES)
+    story.rest_of_the_story(game)
     finale.play(game, "Ada")
     game.quit_by_signal()
 
@@ -155,13 +151,25 @@ def place_location(game, screenshot):
     game.quit_by_signal()
 
 
+def marsh(game, screenshot):
+    """A player at the story's second level opens the marsh from the map and plays it with its
+    extras (a hint, a miss, the listed interactive set carried and used) to its end dialog."""
+    resume_story_level(game, 2, isfirsttimeeyespy="false")
+    story.open_place(game, 3, 0)
+    scenes.play_scene_with_extras(game, game.content, "marsh")
+    story.press_when_shown(game, "allObjectsPickedOkBtn", "the marsh's end dialog")
+    step("the marsh's end dialog led back to the map")
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room,
              "story3": story_from_level_3, "story": whole_story, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
-             "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location}
+             "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
+             "marsh": marsh}
 
 
 def main():

@@ -21,6 +21,8 @@ class Item:
         self.point = (left + px, top + py)
         # A miss marks the clicked spot: the item is seen by pixels spread over it.
         self.samples = [((left + x, top + y), c) for (x, y), c in sample_points(picture)] or [(self.point, colour)]
+        self.size = picture.size
+        self.home = (left, top)
 
     def shown(self, image):
         seen = sum(near(image.getpixel(p), c) for p, c in self.samples)
@@ -184,6 +186,10 @@ def make_miss(game, scene, spot):
     time.sleep(CLICK_GAP * 2)
 
 
+def has_interactive_sets(name):
+    return any(True for _ in level_file("scene_%s.qdl" % name).iter(OST + "interactiveset"))
+
+
 class SceneExtras:
     """The parts of a scene document the plain search leaves alone: every item's box and the
     interactive items with the items they are used on."""
@@ -196,31 +202,96 @@ class SceneExtras:
         origin = (int(area.get("x")) + int(area.get("px")) + int(objects.get("x")),
                   int(area.get("y")) + int(area.get("py")) + int(objects.get("y")))
         nodes = {n.get("id"): n for n in objects if n.get("tex") and n.get("id") != objects[0].get("id")}
-        self.boxes = []
+        boxes = {}
         self.items = {}
         for node_id, node in nodes.items():
             picture = content.picture(textures[node.get("tex")])
             left, top = origin[0] + int(node.get("x")), origin[1] + int(node.get("y"))
-            self.boxes.append((left, top, left + picture.size[0], top + picture.size[1]))
+            boxes[node_id] = (left, top, left + picture.size[0], top + picture.size[1])
             if any(a == 255 for a in picture.getchannel("A").getdata()):
                 self.items[node_id] = Item(node, picture, origin)
-        self.uses = [(self.items[n.get("id")], self.items[n.get("refers")])
-                     for n in objects.findall(OST + "interactivestart") if n.get("refers") in self.items]
+        self.boxes = list(boxes.values())
+        # A carried item is used by a press anywhere near its target, so the target needs no
+        # opaque pixel (a lamp's glow has none): the middle of its box will do.
+        self.uses = [Use(self.items[n.get("id")], n.get("refers"), box_middle(boxes[n.get("refers")]))
+                     for n in objects.findall(OST + "interactivestart") if n.get("refers") in boxes]
+        # The start items of a multistep entry in their order: a later one shows once the one
+        # before it is used.
+        self.steps = {}
+        for entry in next(document.iter(OST + "eyespyplaylist")).findall(OST + "interactiveset"):
+            ids = entry.get("objects").split(",")
+            for before, after in zip(ids, ids[1:]):
+                self.steps[after] = before
+        uses = {use.carried.id: use for use in self.uses}
+        for use in self.uses:
+            use.before = uses.get(self.steps.get(use.carried.id))
+
+
+class Use:
+    def __init__(self, carried, target_id, target_point):
+        self.carried, self.target_id, self.target_point = carried, target_id, target_point
+        self.done = False
+        self.before = None  # the use of the step before, in a multistep entry
+
+
+def box_middle(box):
+    left, top, right, bottom = box
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def carry_to_target(game, use):
+    """Picks the item up, carries it to its target and presses there: answers whether it was
+    used. An item whose entry the list does not show stays where it is; one that was lifted and
+    carried must be used (a used item fades out, one the game does not take flies back home)."""
+    if use.done or not use.carried.shown(game.shot()):
+        return False
+    game.click(*use.carried.point, pause=0.6)
+    pointer = (use.target_point[0] + 3, use.target_point[1])
+    game.move(*pointer)
+    if not lifted(game, use.carried, pointer):
+        # Its entry is not on the list: the press was a miss, and the next one would be too.
+        rest_pointer(game)
+        time.sleep(CLICK_GAP)
+        return False
+    if use.before and not use.before.done:
+        raise Failure("%s was lifted before %s, the step before it, was used" % (use.carried.id, use.before.carried.id))
+    game.click(*use.target_point, pause=1.5)
+    rest_pointer(game)
+    if use.carried.shown(game.shot()):
+        raise Failure("%s was carried to %s but not used there" % (use.carried.id, use.target_id))
+    use.done = True
+    step("the interactive item %s was carried to %s and used" % (use.carried.id, use.target_id))
+    return True
+
+
+def lifted(game, item, pointer, seconds=2.0):
+    # A lifted item is drawn centred on the pointer, away from its home; a slow frame may show
+    # it at home a moment longer. Its home alone is no proof: a miss's animation covers it too.
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        image = game.shot()
+        if not item.shown(image) and carried_at(image, item, pointer):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def carried_at(image, item, pointer):
+    """Whether the item shows centred on the pointer; the cursor's own picture hangs down and
+    to the right of the pointer, so the samples there are not asked."""
+    w, h = item.size
+    left, top = pointer[0] - w // 2, pointer[1] - h // 2
+    samples = [((left + x - item.home[0], top + y - item.home[1]), c) for (x, y), c in item.samples
+               if x - item.home[0] < w // 2 or y - item.home[1] < h // 2 - 1]
+    return bool(samples) and sum(near(image.getpixel(p), c) for p, c in samples) * 2 > len(samples)
 
 
 def carry_and_use(game, extras):
     """Carries each interactive item to its target until one is used: only those whose entry
     the list shows at the moment can be."""
     for attempt in range(2):
-        for carried, target in extras.uses:
-            if not carried.shown(game.shot()):
-                continue
-            game.click(*carried.point, pause=0.6)
-            game.move(target.point[0] + 3, target.point[1])
-            game.click(*target.point, pause=1.5)
-            rest_pointer(game)
-            if not carried.shown(game.shot()):
-                step("the interactive item %s was carried to %s and used" % (carried.id, target.id))
+        for use in extras.uses:
+            if carry_to_target(game, use):
                 return
             time.sleep(CLICK_GAP * 2)
     raise Failure("no interactive item of the scene could be carried and used")
@@ -229,13 +300,19 @@ def carry_and_use(game, extras):
 def try_every_use(game, extras):
     """Carries each interactive item still shown to its target once; those whose entry the list
     does not show yet come back and are tried in a later round."""
-    for carried, target in extras.uses:
-        if not carried.shown(game.shot()):
-            continue
-        game.click(*carried.point, pause=0.6)
-        game.move(target.point[0] + 3, target.point[1])
-        game.click(*target.point, pause=1.5)
-        rest_pointer(game)
+    for use in extras.uses:
+        carry_to_target(game, use)
+
+
+def check_every_use(extras, scene):
+    """The find list shows one interactive entry a visit: its items must all have been used, each
+    step of a multistep entry after the one before it; the others' items stay unused."""
+    done = {use.carried.id for use in extras.uses if use.done}
+    if not done:
+        raise Failure("the scene %s ended and none of its interactive items was used" % scene.name)
+    for after, before in extras.steps.items():
+        if (after in done or before in done) and not (after in done and before in done):
+            raise Failure("the scene %s ended with only one step of %s, %s used" % (scene.name, before, after))
 
 
 SCENE_ENDS = ("allObjectsPickedOkBtn", "itemsPickedSolvePuzzleBtn")
@@ -273,5 +350,6 @@ def play_scene_with_extras(game, content, name, first_visit=False):
     make_miss(game, scene, empty_spot(scene, extras.boxes))
     carry_and_use(game, extras)
     search_to_the_end(game, content, scene, extras)
+    check_every_use(extras, scene)
     step("the scene %s was searched to its end, its interactive items used" % name)
     return scene

@@ -10,7 +10,7 @@ import time
 from content import OST, level_file
 from game import Failure
 from menu import Menu, start_to_menu
-from scenes import Scene, find_items, play_scene, wait_scene
+from scenes import Scene, find_items, has_interactive_sets, play_scene, play_scene_with_extras, wait_scene
 from ui import (button_shown, dialog_button_shown, dialog_open, press_dialog_button, rest_pointer, step,
                 wait_clue_dialog)
 
@@ -190,7 +190,8 @@ def play_level(game, number, scenes, file, first_skip, scene_player=None):
     whether the next skip still asks first."""
     for index, name in enumerate(scenes):
         open_place(game, len(scenes), index)
-        (scene_player or {}).get(name, play_scene)(game, game.content, name)
+        default = play_scene_with_extras if has_interactive_sets(name) else play_scene
+        (scene_player or {}).get(name, default)(game, game.content, name)
         last = index == len(scenes) - 1
         press_when_shown(game, "itemsPickedSolvePuzzleBtn" if last else "allObjectsPickedOkBtn",
                          "the end of the scene %s" % name)

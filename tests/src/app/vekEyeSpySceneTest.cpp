@@ -24,6 +24,9 @@
 #include "vekScore.h"
 #include "vekTreeChanges.h"
 #include "vekUnpauseHotSpot.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiRenderContext.h"
+#include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiUpdateTraversal.h"
@@ -87,6 +90,27 @@ protected:
             if (app.updateHook) app.updateHook(app.hookOwner, app.updateHookData, 0.05f);
             vekTreeChanges::apply();
         }
+    }
+
+    // Frames as the program draws them: only what was invalidated is painted again.
+    void advanceDrawing(float seconds, xuiTexture* target) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) {
+            advance(0.05f);
+            xuiInvalidateTraversal().traverse(&app.rootDocument);
+            draw(target);
+        }
+    }
+
+    void draw(xuiTexture* target) {
+        xuiRenderContext context(target);
+        context.setClip(kScreenRect);
+        xuiRenderingTraversal(&context).traverse(&app.rootDocument);
+        app.rootDocument.clearInvalidRegion();
+    }
+
+    static uint32_t pixel(xuiTexture* t, int x, int y) {
+        gfTexture* g = t->getTexture();
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g->pixels) + y * g->pitch)[x];
     }
 
     void send(int type, xuiPoint p) { app.routeInput(test::pointerEvent(type, p.x, p.y)); }
@@ -177,6 +201,38 @@ TEST_F(EyeSpySceneTest, ASceneIsPlayedToItsEndByClicks) {
     app.unloadEyeSpyScene();
     EXPECT_EQ(app.sceneDocument, nullptr);
     EXPECT_EQ(area->getFindList(), app.eyeSpyPlaylist.bound) << "the empty list is back";
+}
+
+// Found items fly out of the picture's top and animations overhang its edges; children are not
+// clipped to their containers, so the screen around the picture must be painted again as they
+// pass, or their old pixels stay there as garbled rows.
+TEST_F(EyeSpySceneTest, ItemsFlyingPastThePicturesEdgesLeaveNoTrail) {
+    startScene();
+    xuiTexture played;
+    played.resize(kScreenWidth, kScreenHeight);
+    app.rootDocument.invalidateAll();
+    draw(&played);
+    vekEyeSpyPlaylist* list = app.eyeSpyArea->getFindList();
+    for (vekEyeSpySet* entry : list->slots())
+        if (entry && entry->isA(vekKindEyeSpySet))
+            for (vekEyeSpyImage* item : entry->getItems()) {
+                click(solidPointOf(item));
+                advanceDrawing(0.2f, &played);
+            }
+    advanceDrawing(3.0f, &played);
+
+    xuiTexture fresh;
+    fresh.resize(kScreenWidth, kScreenHeight);
+    app.rootDocument.invalidateAll();
+    draw(&fresh);
+    // The picture lies at (12, 8) to (788, 370) on the screen; the list's back begins at 380.
+    const xuiRect bands[] = {{0, 0, 800, 8}, {0, 370, 800, 10}, {0, 0, 12, 380}, {788, 0, 12, 380}};
+    for (const xuiRect& band : bands) {
+        int differing = 0;
+        for (int y = band.y; y < band.bottom(); ++y)
+            for (int x = band.x; x < band.right(); ++x) differing += pixel(&played, x, y) != pixel(&fresh, x, y);
+        EXPECT_EQ(differing, 0) << "pixels left behind in the band at " << band.x << "," << band.y;
+    }
 }
 
 TEST_F(EyeSpySceneTest, TheDevicePanelsHintPointsAtAnItemAndThenRecharges) {
