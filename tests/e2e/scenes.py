@@ -13,6 +13,12 @@ CLICK_GAP = 0.55  # five misses within two seconds are punished
 STRIKE = (176, 48, 42)  # the line through a found entry of the list
 
 
+def is_strike(pixel):
+    """The strike's colour, also as a dialog's veil darkens it."""
+    k = pixel[0] / STRIKE[0]
+    return 0.3 <= k <= 1.02 and near(pixel, tuple(round(c * k) for c in STRIKE), 4)
+
+
 class Item:
     def __init__(self, node, picture, origin):
         self.id = node.get("id")
@@ -53,11 +59,16 @@ class Scene:
         rows = int(playlist.get("h")) // h
         return [(left + c * w, top + r * h + h // 2, w) for r in range(rows) for c in range(columns)]
 
-    def struck(self, image):
+    def struck(self, image, slots=None):
         count = 0
-        for x, y, w in self.slots:
-            count += sum(image.getpixel((x + i, y)) == STRIKE for i in range(10, w - 10)) > w // 4
+        for x, y, w in slots or self.slots:
+            count += sum(is_strike(image.getpixel((x + i, y))) for i in range(10, w - 10)) > w // 4
         return count
+
+    def all_struck_beside_a_dialog(self, image):
+        """Whether every entry a centred dialog leaves in view is struck: the scene's end."""
+        seen = [(x, y, w) for x, y, w in self.slots if not under_a_dialog((x + w // 2, y))]
+        return bool(seen) and self.struck(image, seen) == len(seen)
 
 
 def close_notice(game, content):
@@ -97,9 +108,10 @@ def find_items(game, content, scene, count=FINDS_PER_SCENE, stop_after=None):
         for item in scene.items:
             image = game.shot()
             if dialog_open(image):
-                # The veil under a dialog darkens the list and the items.
-                if struck >= count:
-                    return struck
+                # The last find opens the scene's end dialog: its veil darkens the list, where
+                # the strikes still show beside it.
+                if struck >= count or scene.all_struck_beside_a_dialog(image):
+                    return max(struck, count)
                 close_notice(game, content)
                 image = game.shot()
             struck = scene.struck(image)
