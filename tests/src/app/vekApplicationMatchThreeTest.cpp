@@ -193,6 +193,35 @@ TEST_F(MatchThree, TheLastBonusLevelHasItsFlagItsGoalAndTheShuffle) {
     EXPECT_EQ(game->getPicture()->getId(), L"minigame_test");
 }
 
+// The screen's fade-in ends a first visit: the save must not offer it again, and the panel
+// and the clock, held while the first visit was pending, come back (a tutorial holds them
+// again itself once the doors have opened).
+TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
+    struct Case {
+        const char* name;
+        bool firstTime, bonus;
+    };
+    LevelSpec eightByEight;
+    eightByEight.shape = std::vector<std::string>(8, "########");
+    writeLevel("story.mtg", eightByEight);
+    writeLevel("matchthree01.mtg", {});
+    for (const Case& c : {Case{"the story's first visit", true, false}, Case{"the bonus game's first visit", true, true},
+                          Case{"a later visit", false, false}}) {
+        SCOPED_TRACE(c.name);
+        profile.isfirsttimematchthreegame = c.firstTime;
+        profile.unlimitedModeActive = c.bonus;
+        app.sceneName = L"test";
+        enter(c.bonus ? "matchthree01.mtg" : "story.mtg");
+        app.screen = kScreenMatchThree;
+        app.onScreenFadeDone(true);
+        EXPECT_FALSE(profile.isfirsttimematchthreegame);
+        EXPECT_TRUE(test::buttonEnabled(pda, kPdaMenuButton));
+        EXPECT_EQ(test::buttonEnabled(pda, kPdaHintButton), c.bonus);
+        EXPECT_FALSE(test::clockPaused(pda));
+        EXPECT_TRUE(game->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+    }
+}
+
 TEST_F(MatchThree, SkipEndsTheLevelWithItsPenalty) {
     writeLevel("story.mtg", {});
     enter("story.mtg");
