@@ -222,6 +222,28 @@ TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
     }
 }
 
+// A level's pictures wait hidden for the scene that picks one; a picture marked for updates
+// only is never visited by the frame, so the win, which waits for its fade in, would wait for
+// ever unless showing the picture also lets the frame reach it.
+TEST_F(MatchThree, TheWinShowsAPictureMarkedForUpdatesOnly) {
+    profile.unlimitedModeActive = true;
+    app.sceneName = L"test";
+    LevelSpec spec;
+    spec.shape = kFiller;
+    std::string level = test::levelFile(spec, pictures());
+    const std::string plain = "alpha=\"0.5\"/>";
+    ASSERT_NE(level.find(plain), std::string::npos);
+    level.replace(level.find(plain), plain.size(), "alpha=\"0.5\" flags=\"update\"/>");
+    write("matchthree01.mtg", level);
+    enter("matchthree01.mtg");
+    ASSERT_TRUE(reachPlay());
+    ASSERT_NE(game->getPicture(), nullptr);
+    EXPECT_TRUE(game->getPicture()->hasFlags(xuiFlagTraverse | xuiFlagRender));
+    game->complete();
+    EXPECT_GE(runUntil([&] { return inState(vekMatchThreeGame::kEnded); }, 10.0f), 0.0f) << "the win ends";
+    EXPECT_EQ(game->getPicture()->getAlpha(), 1.0f);
+}
+
 TEST_F(MatchThree, SkipEndsTheLevelWithItsPenalty) {
     writeLevel("story.mtg", {});
     enter("story.mtg");
