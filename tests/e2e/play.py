@@ -115,10 +115,21 @@ def seek_and_find(game, screenshot):
     game.quit_by_signal()
 
 
+def match_bonus(game, screenshot):
+    """A player who has unlocked the bonus game wins its first level by play and declines the
+    next one: the main menu, and a save at the next bonus level."""
+    # The game unlocks both modes together; a menu with only one unlocked offers neither.
+    prepared_player(game, "with the bonus game unlocked", isunlimitedsafunlocked="true",
+                    isunlimitedbonusunlocked="true")
+    matchthree.play_bonus(game)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
-             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play)}
+             "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play),
+             "matchbonus": match_bonus}
 
 
 def main():
