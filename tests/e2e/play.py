@@ -125,11 +125,19 @@ def match_bonus(game, screenshot):
     game.quit_by_signal()
 
 
+def second_swap_level(game, screenshot):
+    """A player at the second story's swap level, who has met the swap game in the first story,
+    gives it up by the panel's Skip: its first skip asks first, then the clue dialog."""
+    resume_story_level(game, 3, levels="2", isminigame="true", isfirsttimetilegame="false")
+    tileswap.skip_level(game, "tileswap02", first_visit=False)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "placeobjects": mini_game(8, placeobjects.play),
-             "matchbonus": match_bonus}
+             "matchbonus": match_bonus, "tileswap2": second_swap_level}
 
 
 def main():
