@@ -9,7 +9,7 @@ from content import OST, SCREEN_H, SCREEN_W, level_file, strings, text_width
 from game import Failure, colour
 from minigames import doors
 from story import expect_saved
-from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_button_shown, dialog_open, ink_span, menu_shown,
+from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
                 near, press_dialog_button, rest_pointer, step, wait_dialog)
 
 ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
