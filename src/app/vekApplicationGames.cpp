@@ -269,6 +269,7 @@ void vekApplication::onGameScreenFadeDone(int id) {
     case kScreenWordSearch: showWordSearchHowToPlay(); return;
     case kScreenMatchTwo: showMatchTwoHowToPlay(); return;
     case kScreenBlockPuzzle: showBlockPuzzleHowToPlay(); return;
+    case kScreenMatchThree: resumeMatchThree(); return;
     case kScreenFinalJigSaw:
         preFadeWait = 0.0f;
         showFinalJigSawHowToPlay();

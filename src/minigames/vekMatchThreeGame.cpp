@@ -99,7 +99,9 @@ void vekMatchThreeGame::showPicture(const std::wstring& scene) {
     }
     if (!picture) return;
     pictureAlpha = picture->getAlpha();
-    picture->changeFlags(xuiFlagUpdate | xuiFlagRender, true);
+    // A level may keep its pictures out of the frame until one is picked; the frame must reach
+    // the picked one, or its fade at the win never ends and the level with it.
+    picture->changeFlags(xuiFlagTraverse | xuiFlagUpdate | xuiFlagRender, true);
     vekApplication::repaint(picture);
 }
 

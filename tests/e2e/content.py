@@ -90,3 +90,23 @@ def sample_points(picture, count=3):
             if a == 255:
                 points.append(((x, y), (r, g, b)))
     return points
+
+
+def strings():
+    """The texts of the archive's string files by id, as the game shows them."""
+    found = {}
+    for path in sorted(glob.glob(os.path.join(ARCHIVE, "strings", "*.xml"))):
+        for text in parse_fragment(path).iter("text"):
+            found[text.get("id")] = (text.text or "").replace("\\n", "\n")
+    return found
+
+
+def text_width(content, font_id, text):
+    """The width in pixels of one line of text in a font of the main document, from the
+    glyph widths of the built font's metrics."""
+    font = content.element("font", id=font_id)
+    metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+    widths = {c.get("char"): int(c.get("width")) for c in metrics.iter("charinfo")}
+    spacing = float(metrics.get("spacing", "1"))
+    space = int(metrics.get("spacewidth", "0"))
+    return int(round(sum((space if c == " " else widths.get(c, 0)) * spacing for c in text)))

@@ -162,6 +162,24 @@ def marsh(game, screenshot):
     game.quit_by_signal()
 
 
+def match_bonus(game, screenshot):
+    """A player who has unlocked the bonus game wins its first level by play and declines the
+    next one: the main menu, and a save at the next bonus level."""
+    # The game unlocks both modes together; a menu with only one unlocked offers neither.
+    prepared_player(game, "with the bonus game unlocked", isunlimitedsafunlocked="true",
+                    isunlimitedbonusunlocked="true")
+    matchthree.play_bonus(game)
+    game.quit_by_signal()
+
+
+def second_swap_level(game, screenshot):
+    """A player at the second story's swap level, who has met the swap game in the first story,
+    gives it up by the panel's Skip: its first skip asks first, then the clue dialog."""
+    resume_story_level(game, 3, levels="2", isminigame="true", isfirsttimetilegame="false")
+    tileswap.skip_level(game, "tileswap02", first_visit=False)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room,
              "story3": story_from_level_3, "story": whole_story, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
@@ -169,7 +187,7 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
-             "marsh": marsh}
+             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level}
 
 
 def main():

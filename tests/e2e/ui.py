@@ -81,3 +81,22 @@ def clue_dialog_open(image, content):
 
 def wait_clue_dialog(game, what, seconds=15):
     return game.wait_for(lambda image: clue_dialog_open(image, game.content), seconds, what)
+
+
+def ink_span(image, box, brighter_than=150):
+    """The left and right columns of the light pixels (a label's letters on a dark dialog)
+    inside box (x, y, w, h), or None when the box shows none."""
+    x0, y0, w, h = box
+    columns = [x for x in range(x0, x0 + w)
+               if any(sum(image.getpixel((x, y))[:3]) > 3 * brighter_than for y in range(y0, y0 + h))]
+    return (columns[0], columns[-1]) if columns else None
+
+
+def centred_text_shown(image, box, width, tolerance=6):
+    """Whether a centred line of text of the given width shows in box: its letters span that
+    width around the box's middle."""
+    span = ink_span(image, box)
+    if not span:
+        return False
+    middle = box[0] + box[2] / 2
+    return abs((span[1] - span[0] + 1) - width) <= tolerance and abs((span[0] + span[1]) / 2 - middle) <= tolerance

@@ -5,10 +5,12 @@ made by two clicks (or, in the tutorial, by a press and a drag)."""
 import re
 import time
 
-from content import OST, level_file
+from content import OST, SCREEN_H, SCREEN_W, level_file, strings, text_width
 from game import Failure, colour
 from minigames import doors
-from ui import MENU_BUTTON, dialog_button_shown, dialog_open, near, press_dialog_button, rest_pointer, step, wait_dialog
+from story import expect_saved
+from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
+                near, press_dialog_button, rest_pointer, step, wait_dialog)
 
 ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
 TUTORIAL_FROM, TUTORIAL_TO = (5, 3), (4, 3)
@@ -66,21 +68,27 @@ class Board:
         raise Failure("the match-three board does not settle (cells without a known item: %s)" % unread)
 
 
-def makes_run(grid, cell):
+def run_cells(grid, cell):
+    """The cells of the runs of three or more through cell."""
     kind = grid.get(cell)
     if kind is None:
-        return False
+        return set()
     c, r = cell
+    found = set()
     for dc, dr in ((1, 0), (0, 1)):
-        length = 1
+        line = [cell]
         for sign in (1, -1):
             step_c, step_r = c + sign * dc, r + sign * dr
             while grid.get((step_c, step_r)) == kind:
-                length += 1
+                line.append((step_c, step_r))
                 step_c, step_r = step_c + sign * dc, step_r + sign * dr
-        if length >= 3:
-            return True
-    return False
+        if len(line) >= 3:
+            found.update(line)
+    return found
+
+
+def makes_run(grid, cell):
+    return bool(run_cells(grid, cell))
 
 
 def swapped(grid, a, b):
@@ -236,23 +244,26 @@ def menu_button(content, command):
 
 
 class Cleared:
-    """Which cells have their background cleared, seen at a spot of the cell the item leaves free."""
+    """Which cells still wait to be cleared: a cell keeps its tile over the back tile until a run
+    clears it, seen at a spot near its corner that the round items leave free."""
+
+    SPOT = (5, 5)
 
     def __init__(self, game, board, level):
         document = level_file(level)
         textures = {t.get("id"): t.get("uri") for t in document.iter("texture")}
-        for part in game.content.parts:
-            for t in part.iter("texture"):
-                textures.setdefault(t.get("id"), t.get("uri"))
         element = next(document.iter(OST + "matchthreegameboard"))
-        self.cleared = game.content.picture(textures[element.get("cleared")]).getpixel((1, 1))[:3]
-        self.normal = game.content.picture(textures[element.get("normal")]).getpixel((1, 1))[:3]
+        tile = game.content.picture(textures[element.get("normal")]).getpixel(self.SPOT)
+        back_id = next(i.get("tex") for c in element.iter("container") if c.get("id") == "backgroundtiles"
+                       for i in c.iter("image"))
+        back = game.content.picture(textures[back_id]).getpixel(self.SPOT)
+        alpha = tile[3] / 255.0
+        self.normal = tuple(round(t * alpha + b * (1 - alpha)) for t, b in zip(tile[:3], back[:3]))
         self.board = board
 
-    def cells(self, image):
+    def waiting(self, image):
         return {cell for cell, (x, y) in self.board.cells.items()
-                if near(image.getpixel((x + 1, y + 1)), self.cleared, 16)
-                and not near(image.getpixel((x + 1, y + 1)), self.normal, 4)}
+                if near(image.getpixel((x + self.SPOT[0], y + self.SPOT[1])), self.normal, 6)}
 
 
 def save_value(game, name):
@@ -260,49 +271,110 @@ def save_value(game, name):
     return found.group(1) if found else None
 
 
-def play_bonus(game, level="matchthree01.mtg", max_moves=60):
-    """The first bonus level from the main menu, played until its goal; the next-level
-    dialog's No back to the menu; checks the save."""
+class CentredDialog:
+    """A dialog the game centres on the screen, known by its own texts (each label's line of
+    letters, as wide as the font makes it) and its buttons in their normal look."""
+
+    def __init__(self, game, container_id, texts, buttons):
+        content = game.content
+        box = content.element("container", id=container_id)
+        left, top = (SCREEN_W - int(box.get("w"))) // 2, (SCREEN_H - int(box.get("h"))) // 2
+        self.lines = []
+        for label_id, text in texts:
+            label = next(l for l in box.iter("label") if l.get("id") == label_id or l.get("caption") == label_id)
+            area = (left + int(label.get("x")), top + int(label.get("y")), int(label.get("w")), int(label.get("h")))
+            self.lines.append((area, text_width(content, label.get("font"), text), text))
+        self.game, self.buttons = game, buttons
+
+    def shown(self, image):
+        return (all(button_shown(self.game, image, command) for command in self.buttons)
+                and all(centred_text_shown(image, area, width) for area, width, _ in self.lines))
+
+    def seen(self, image):
+        """What each text's place shows (the columns its letters span), against the width wanted."""
+        return ["%r wants %d px, shows %s" % (text, width, ink_span(image, area)) for area, width, text in self.lines]
+
+
+def next_level_dialog(game, level, last):
+    texts = strings()
+    done = texts["bonusgamelevelformat"].replace("%d", str(level), 1).replace("%d", str(last), 1)
+    return CentredDialog(game, "nextbonusgame", [("bonusgamelevellabel", done), ("@nextbonusgame", texts["nextbonusgame"])],
+                         ["nextBonusGameYesBtn", "nextBonusGameNoBtn"])
+
+
+def no_moves_dialog(game):
+    return CentredDialog(game, "m3nomoves", [("@m3nomoves", strings()["m3nomoves"])], ["match3NoMoreMovesOkBtn"])
+
+
+def bonus_moves(game, board, cleared, next_level, no_moves, max_moves, seconds):
+    """Moves on the settled board, preferring those whose runs reach cells not yet cleared,
+    until the next-level question shows; the no-more-moves notice is answered. Answers the
+    number of moves."""
+    made, last, unknown = 0, None, None
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        image = game.shot()
+        if next_level.shown(image):
+            return made
+        if no_moves.shown(image):
+            time.sleep(0.3)
+            game.click(*game.content.dialog_button("match3NoMoreMovesOkBtn"))
+            rest_pointer(game)
+            step("match three: the no-more-moves notice's OK (the items are shuffled)")
+            last = None
+            continue
+        if dialog_open(image):
+            unknown = unknown or time.time()
+            if time.time() - unknown > 5:
+                raise Failure("a dialog over the bonus board is neither the next-level question nor the "
+                              "no-more-moves notice (their texts: %s)" % (next_level.seen(image) + no_moves.seen(image)))
+        else:
+            unknown = None
+        grid = board.read(image)
+        if None in grid.values() or grid != last:
+            last = grid
+            time.sleep(0.4)
+            continue
+        waiting = cleared.waiting(image)
+        if made >= max_moves:
+            raise Failure("the bonus level is not won after %d moves (%d of %d cells still to clear: %s)" %
+                          (made, len(waiting), len(board.cells), sorted(waiting)))
+        found = moves(grid)
+        if not found:
+            last = None  # the notice comes once the board has been searched
+            time.sleep(0.4)
+            continue
+
+        def cells_to_clear(move):
+            after = swapped(grid, *move)
+            return len((run_cells(after, move[0]) | run_cells(after, move[1])) & waiting)
+
+        a, b = max(found, key=cells_to_clear)
+        click_cells(game, board, a, b)
+        made += 1
+        last = None
+        time.sleep(0.6)
+    raise Failure("the bonus level shows no next-level question after %d moves in %d s" % (made, seconds))
+
+
+def play_bonus(game, level="matchthree01.mtg", max_moves=80, seconds=180):
+    """The first bonus level from the main menu of a player who has unlocked it, played by
+    moves read from the screen until its goal; the next-level question's No back to the
+    menu; the save holds the next bonus level and no first visit of match three."""
     rest_pointer(game)
     game.click(*menu_button(game.content, BONUS_BUTTON))
     rest_pointer(game)
     doors.enter(game)
     board = Board(game, level)
     cleared = Cleared(game, board, level)
-    made = 0
-    while True:
-        try:
-            grid = board.settled(game)
-        except Failure:
-            # A won level's board fades away before the next level's question comes.
-            dialog_button_shown(game, "nextBonusGameNoBtn", 20, "the bonus board went without its next-level question")
-            break
-        image = game.shot()
-        done = cleared.cells(image)
-        if made >= max_moves:
-            raise Failure("the bonus level is not won after %d moves (%d of %d cells cleared)" %
-                          (made, len(done), len(board.cells)))
-        if not moves(grid):
-            press_dialog_button(game, game.content, "match3NoMoreMovesOkBtn", "the no-more-moves notice")
-            continue
-
-        def uncleared_gain(move):
-            after = swapped(grid, *move)
-            return sum(1 for c in move if c not in done and makes_run(after, c))
-
-        make_move(game, board, grid, prefer=uncleared_gain)
-        made += 1
-        time.sleep(0.6)
-        if dialog_open(game.shot()):
-            break
-    step("match three: the first bonus level was won by play in %d moves" % made)
-    press_dialog_button(game, game.content, "nextBonusGameNoBtn", "the next bonus level's question", seconds=15)
-    deadline = time.time() + 5
-    while save_value(game, "bonusgamelevel") != "2" and time.time() < deadline:
-        time.sleep(0.5)
-    if save_value(game, "bonusgamelevel") != "2":
-        raise Failure("the save holds bonus level %s, not 2" % save_value(game, "bonusgamelevel"))
-    if save_value(game, "isfirsttimematchthreegame") != "false":
-        raise Failure("the save keeps the match three's first-time flag (%s)" %
-                      save_value(game, "isfirsttimematchthreegame"))
-    step("match three: the next-level question's No led to the menu; the save holds bonus level 2")
+    last = int(save_value(game, "maxbonusgamelevel"))
+    made = bonus_moves(game, board, cleared, next_level_dialog(game, 1, last), no_moves_dialog(game),
+                       max_moves, seconds)
+    step("match three: the first bonus level was won by play in %d moves; the next-level question shows" % made)
+    time.sleep(0.5)
+    game.click(*game.content.dialog_button("nextBonusGameNoBtn"))
+    menu_shown(game, 10, "the next-level question's No does not lead to the main menu")
+    expect_saved(game, "bonusgamelevel", "2", "the declined next bonus level")
+    expect_saved(game, "isfirsttimematchthreegame", "false", "the first bonus level played")
+    step("match three: the next-level question's No led to the main menu; the save holds bonus level 2 and "
+         "no first visit of match three")

@@ -193,6 +193,57 @@ TEST_F(MatchThree, TheLastBonusLevelHasItsFlagItsGoalAndTheShuffle) {
     EXPECT_EQ(game->getPicture()->getId(), L"minigame_test");
 }
 
+// The screen's fade-in ends a first visit: the save must not offer it again, and the panel
+// and the clock, held while the first visit was pending, come back (a tutorial holds them
+// again itself once the doors have opened).
+TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
+    struct Case {
+        const char* name;
+        bool firstTime, bonus;
+    };
+    LevelSpec eightByEight;
+    eightByEight.shape = std::vector<std::string>(8, "########");
+    writeLevel("story.mtg", eightByEight);
+    writeLevel("matchthree01.mtg", {});
+    for (const Case& c : {Case{"the story's first visit", true, false}, Case{"the bonus game's first visit", true, true},
+                          Case{"a later visit", false, false}}) {
+        SCOPED_TRACE(c.name);
+        profile.isfirsttimematchthreegame = c.firstTime;
+        profile.unlimitedModeActive = c.bonus;
+        app.sceneName = L"test";
+        enter(c.bonus ? "matchthree01.mtg" : "story.mtg");
+        app.screen = kScreenMatchThree;
+        app.onScreenFadeDone(true);
+        EXPECT_FALSE(profile.isfirsttimematchthreegame);
+        EXPECT_TRUE(test::buttonEnabled(pda, kPdaMenuButton));
+        EXPECT_EQ(test::buttonEnabled(pda, kPdaHintButton), c.bonus);
+        EXPECT_FALSE(test::clockPaused(pda));
+        EXPECT_TRUE(game->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+    }
+}
+
+// A level's pictures wait hidden for the scene that picks one; a picture marked for updates
+// only is never visited by the frame, so the win, which waits for its fade in, would wait for
+// ever unless showing the picture also lets the frame reach it.
+TEST_F(MatchThree, TheWinShowsAPictureMarkedForUpdatesOnly) {
+    profile.unlimitedModeActive = true;
+    app.sceneName = L"test";
+    LevelSpec spec;
+    spec.shape = kFiller;
+    std::string level = test::levelFile(spec, pictures());
+    const std::string plain = "alpha=\"0.5\"/>";
+    ASSERT_NE(level.find(plain), std::string::npos);
+    level.replace(level.find(plain), plain.size(), "alpha=\"0.5\" flags=\"update\"/>");
+    write("matchthree01.mtg", level);
+    enter("matchthree01.mtg");
+    ASSERT_TRUE(reachPlay());
+    ASSERT_NE(game->getPicture(), nullptr);
+    EXPECT_TRUE(game->getPicture()->hasFlags(xuiFlagTraverse | xuiFlagRender));
+    game->complete();
+    EXPECT_GE(runUntil([&] { return inState(vekMatchThreeGame::kEnded); }, 10.0f), 0.0f) << "the win ends";
+    EXPECT_EQ(game->getPicture()->getAlpha(), 1.0f);
+}
+
 TEST_F(MatchThree, SkipEndsTheLevelWithItsPenalty) {
     writeLevel("story.mtg", {});
     enter("story.mtg");
