@@ -430,7 +430,7 @@ TEST_F(MatchThreeContent, TheScreenAndTheLevelsArePlayable) {
     vekMatchThreeGame* game = app.matchThreeGame;
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->loadTuning(L"match3.txt").empty());
-    EXPECT_EQ(game->getNumBonusLevels(), 3);
+    EXPECT_EQ(game->getNumBonusLevels(), 6);
     for (int sound : {vekMatchThreeGame::kSoundClicked, vekMatchThreeGame::kSoundStart, vekMatchThreeGame::kSoundDropIn,
                       vekMatchThreeGame::kSoundMatch, vekMatchThreeGame::kSoundPowerUpMade,
                       vekMatchThreeGame::kSoundPowerUpFired, vekMatchThreeGame::kSoundDialog})
@@ -448,7 +448,8 @@ TEST_F(MatchThreeContent, TheScreenAndTheLevelsArePlayable) {
     };
     for (const Level& level : {Level{L"match3story01.mtg", 60, true}, Level{L"match3story02.mtg", 25, false},
                                Level{L"matchthree01.mtg", 25, false}, Level{L"matchthree02.mtg", 36, true},
-                               Level{L"matchthree03.mtg", 48, true}}) {
+                               Level{L"matchthree03.mtg", 48, true}, Level{L"matchthree04.mtg", 25, false},
+                               Level{L"matchthree05.mtg", 36, true}, Level{L"matchthree06.mtg", 48, true}}) {
         SCOPED_TRACE(std::wstring(level.file));
         app.loadMatchThreeGame(level.file);
         ASSERT_NE(game->getBoard(), nullptr);
