@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "gfTextures.h"
 
 namespace vek {
@@ -12,6 +14,12 @@ constexpr uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVEN
 constexpr int kImageFormats = IMG_INIT_PNG | IMG_INIT_JPG;
 // How long a wait sleeps before it looks at the system's events again.
 constexpr std::chrono::milliseconds kWaitSlice{5};
+
+// When it cannot reach the desktop, SDL falls back to a driver that draws nowhere: the game
+// would run with no window and no way to stop it. Only a driver asked for by name may do that.
+bool drawsNowhere(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 }  // namespace
 
@@ -25,6 +33,11 @@ gfLibrary& gfLibrary::instance() {
 bool gfLibrary::initialize() {
     if (initialized_) return true;
     if (SDL_Init(kSubsystems) != 0) return false;
+    if (!SDL_getenv("SDL_VIDEODRIVER") && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        SDL_SetError("no desktop display to open a window on");
+        return false;
+    }
     IMG_Init(kImageFormats);
     initialized_ = true;
     return true;

@@ -58,6 +58,7 @@ int vekShell::runMainBody() {
             }
     } catch (const Exception& e) {
         os::showMessageBox(L"Exception", e.toString());
+        return 1;  // a launcher or script must see that the game could not run
     }
     return 0;
 }

@@ -60,9 +60,30 @@ class Game:
         if not number.strip():
             raise Failure("no virtual display")
         self.display = ":" + number.decode().strip()
+        # The server names its display a moment before it answers every client; a program
+        # that cannot reach it then would not open its window.
+        deadline = time.time() + 10
+        while subprocess.run(["xwininfo", "-root"], env=self.environment(), capture_output=True).returncode != 0:
+            if time.time() > deadline:
+                raise Failure("the virtual display %s does not answer" % self.display)
+            time.sleep(0.1)
 
     def start(self, video=None, leak_check=False):
         """Starts the program from another folder, as a player's launcher would."""
+        # Now and then, on a busy machine, the display library finds no desktop on a virtual
+        # display that has just come up; the program then says so and exits, and is started
+        # once more.
+        for attempt in range(3):
+            if self.launch(video, leak_check) or video:
+                return
+            if "unable to initialize display driver" not in self.program_output():
+                break
+            print("note: the program found no display at its start; started again", flush=True)
+            time.sleep(0.5)
+        raise Failure("no window titled Vellmarsh")
+
+    def launch(self, video, leak_check):
+        """Starts the program; answers whether its window showed (always False with a video driver)."""
         env = self.environment(video)
         if not leak_check:
             # Under X11 the system's libraries leak at exit from modules already unloaded; the
@@ -72,7 +93,7 @@ class Game:
         self.process = subprocess.Popen([os.path.join(self.game_dir, "vellmarsh")], cwd="/", env=env,
                                         stdout=out, stderr=subprocess.STDOUT)
         if video:
-            return
+            return False
         deadline = time.time() + 30
         while time.time() < deadline:
             # The window of this very process: a window id of an earlier run may come back.
@@ -81,11 +102,11 @@ class Game:
             if found:
                 self.window = found[-1]
                 self.settle_window()
-                return
+                return True
             if self.process.poll() is not None:
                 break
             time.sleep(0.1)
-        raise Failure("no window titled Vellmarsh")
+        return False
 
     def settle_window(self):
         # The program may make its window again right after its start (a new renderer): the

@@ -30,6 +30,7 @@ def menu_and_players(game, screenshot):
     volume = menu.options_keep_the_music_volume(game)
     menu.quit_asks_first(game, screenshot)
     menu.restart_keeps_player_and_options(game, volume)
+    game.quit_by_signal()
     menu.start_to_menu(game, "the third start does not reach the main menu")
     menu.delete_player(game, "Ada")
     game.quit_by_signal()

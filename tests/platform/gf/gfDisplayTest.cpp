@@ -1,7 +1,10 @@
 // The window, its screen texture, full-screen switching, presenting and the mouse.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "gfLibraryFixture.h"
 
@@ -9,6 +12,36 @@ namespace vek::test {
 namespace {
 
 using gfDisplayTest = gfLibraryTest;
+
+// Sets an environment variable for one scope (unset for nullopt) and puts it back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(gfStartTest, WithNoDesktopToReachAndNoDriverAskedForTheLibraryDoesNotStart) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", std::nullopt), x11("DISPLAY", std::nullopt),
+        wayland("WAYLAND_DISPLAY", std::nullopt);
+    gfLoadLibrary(kDisplayLibrary);
+    bool started = gfInitialize("BESTPERF");
+    // A machine whose console SDL can draw on may start; what may never start is a driver
+    // that shows nothing.
+    const char* used = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    EXPECT_FALSE(used && (std::strcmp(used, "offscreen") == 0 || std::strcmp(used, "dummy") == 0)) << used;
+    gfUnloadLibrary();
+}
 
 TEST_F(gfDisplayTest, OpensTheWindowTheSettingsAskForWithTheScreenAsTarget) {
     gfDisplay* display = openWindow();

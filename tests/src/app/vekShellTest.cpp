@@ -164,7 +164,7 @@ TEST(Shell, AMissingDisplayLibraryIsReportedAndTheTeardownStillRuns) {
     RecordingApplication app;
     vekShell shell(app, "/nonexistent/libgf.so");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(shell.runMainBody(), 0);
+    EXPECT_EQ(shell.runMainBody(), 1) << "the failure is the program's exit status";
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("Exception: Exception : 'unable to load library' in gf.cpp line 282"),
               std::string::npos)
