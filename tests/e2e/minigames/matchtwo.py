@@ -60,15 +60,23 @@ class Board:
 
 def turn(game, board, cell):
     """Clicks the tile once it shows the pointer over it (the board takes a click only on the
-    tile the pointer has come over) and answers the face it turns to show."""
+    tile the pointer has come over) and answers the face it turns to show. A click while the
+    board still ends the compare before is not taken: the pointer leaves and comes back, and
+    clicks again."""
     x, y = board.centre(cell)
-    game.move(x - 12, y - 12)
-    game.wait_for(lambda image: board.highlighted(image, cell), SEEN,
-                  "the tile at cell %d does not light up under the pointer" % cell)
-    game.click(x, y, pause=0.1)
-    image = game.wait_for(lambda image: board.face(image, cell) is not None, SEEN,
-                          "the tile at cell %d does not turn at its click" % cell)
-    return board.face(image, cell)
+    for attempt in range(3):
+        game.move(x - 12, y - 12)
+        game.wait_for(lambda image: board.highlighted(image, cell), SEEN,
+                      "the tile at cell %d does not light up under the pointer" % cell)
+        game.click(x, y, pause=0.1)
+        try:
+            image = game.wait_for(lambda image: board.face(image, cell) is not None, SEEN / 2,
+                                  "the tile at cell %d does not turn at its click" % cell)
+            return board.face(image, cell)
+        except Failure:
+            if attempt == 2:
+                raise
+            rest_pointer(game)
 
 
 def outcome(game, board, cells, faces):
