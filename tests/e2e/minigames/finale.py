@@ -146,6 +146,7 @@ def miss_one(game, jigsaw, placed_spots):
                for dx in (-20, 0, 20) for dy in (-20, 0, 20)):
         raise Failure("the final jigsaw's missed piece %s did not stay where it was dropped" % piece["name"])
     step("final jigsaw: %s dropped on the place of %s stays lying there" % (piece["name"], other["name"]))
+    return piece, elsewhere
 
 
 def play_final_jigsaw(game):
@@ -154,9 +155,10 @@ def play_final_jigsaw(game):
     press_dialog_button(game, content, "howToPlayFinalJigSawOkBtn", "the final jigsaw's how-to-play", seconds=20)
     time.sleep(0.8)
     placed_spots = [p["target"] for p in jigsaw.pieces if p["fixed"]]
-    miss_one(game, jigsaw, placed_spots)
-    turned = 0
-    remaining = jigsaw.loose()
+    # The missed piece is taken first: the piece whose place it lies on would cover it.
+    missed, lying_at = miss_one(game, jigsaw, placed_spots)
+    turned = place(game, missed, lying_at, placed_spots)
+    remaining = [p for p in jigsaw.loose() if p is not missed]
     while remaining:
         piece, point = next_piece(game.shot(), remaining, placed_spots)
         turned += place(game, piece, point, placed_spots)
