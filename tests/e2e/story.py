@@ -185,13 +185,13 @@ def level_end(game, last):
     step("the clue, the level's summary%s" % ("" if last else " and the next level's begin dialog"))
 
 
-def play_level(game, number, scenes, file, first_skip, scene_player=None):
+def play_level(game, number, scenes, file, first_skip):
     """A level of the story from its map: each scene searched, then its mini-game; answers
     whether the next skip still asks first."""
     for index, name in enumerate(scenes):
         open_place(game, len(scenes), index)
-        default = play_scene_with_extras if has_interactive_sets(name) else play_scene
-        (scene_player or {}).get(name, default)(game, game.content, name)
+        search = play_scene_with_extras if has_interactive_sets(name) else play_scene
+        search(game, game.content, name)
         last = index == len(scenes) - 1
         press_when_shown(game, "itemsPickedSolvePuzzleBtn" if last else "allObjectsPickedOkBtn",
                          "the end of the scene %s" % name)
@@ -208,23 +208,23 @@ def play_level(game, number, scenes, file, first_skip, scene_player=None):
     return first_skip
 
 
-def play_levels(game, first, first_skip=True, scene_player=None):
+def play_levels(game, first, first_skip=True):
     """The story's levels from the first-th on, each from its map to its summary (and the
     next level's begin); the last summary leads into the finale."""
     levels = story_levels()
     for number, (scenes, file) in enumerate(levels[first - 1:], start=first):
-        first_skip = play_level(game, number, scenes, file, first_skip, scene_player)
+        first_skip = play_level(game, number, scenes, file, first_skip)
         last = number == len(levels)
         level_end(game, last)
         if not last:
             expect_saved(game, "level", str(number + 1), "the won level %d" % number)
 
 
-def rest_of_the_story(game, scene_player=None):
+def rest_of_the_story(game):
     """The story after the first level's mini-game: every later level in order, each ending in
     its clue and summary; the last summary leads into the finale."""
     level_end(game, last=len(story_levels()) == 1)
-    play_levels(game, 2, scene_player=scene_player)
+    play_levels(game, 2)
 
 
 def prepare_save(game, **fields):
