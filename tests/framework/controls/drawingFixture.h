@@ -12,6 +12,7 @@
 #include "gf.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "xuiCharInfo.h"
 #include "xuiEvent.h"
 #include "xuiFont.h"
@@ -68,7 +69,7 @@ protected:
     }
 
     static uint32_t& pixelOf(gfTexture* t, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];
+        return pixelAt(t, x, y);
     }
     uint32_t pixel(int x, int y) const { return pixelOf(target->getTexture(), x, y); }
     int alphaAt(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }

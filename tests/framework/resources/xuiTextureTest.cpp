@@ -5,6 +5,7 @@
 
 #include "gf.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "xuiTexture.h"
 
 namespace vek {
@@ -114,10 +115,7 @@ protected:
     }
     void TearDown() override { gfUnloadLibrary(); }
 
-    static uint32_t& pixelAt(const xuiTexture& t, int x, int y) {
-        gfTexture* p = t.getTexture();
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(p->pixels) + y * p->pitch)[x];
-    }
+    static uint32_t& pixelAt(const xuiTexture& t, int x, int y) { return test::pixelAt(t.getTexture(), x, y); }
 };
 
 TEST_F(xuiTextureLibraryTest, ResizeMakesKeepsOrReplacesTheTarget) {

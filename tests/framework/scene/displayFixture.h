@@ -7,6 +7,7 @@
 
 #include "gf.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "xuiRect.h"
 #include "xuiTexture.h"
 
@@ -24,10 +25,7 @@ protected:
     }
     void TearDown() override { gfUnloadLibrary(); }
 
-    static uint32_t& pixel(const xuiTexture& t, int x, int y) {
-        gfTexture* p = t.getTexture();
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(p->pixels) + y * p->pitch)[x];
-    }
+    static uint32_t& pixel(const xuiTexture& t, int x, int y) { return pixelAt(t.getTexture(), x, y); }
 
     static void paint(const xuiTexture& t, const xuiRect& r, uint32_t argb) {
         for (int y = r.y; y < r.bottom(); ++y)

@@ -13,6 +13,7 @@
 #include "gfvfs.h"
 #include "gfvfsArchiveWriter.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "xuiButton.h"
 #include "xuiCharInfo.h"
 #include "xuiAudioLock.h"
@@ -141,8 +142,7 @@ protected:
                                           gfPixelAMask);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x] =
-                    0xFFFFFFFFu;
+                test::pixelAt(t, x, y) = 0xFFFFFFFFu;
         std::wstring path = std::wstring(L"elementpics:") + name + L".png";
         ASSERT_TRUE(gfSDLSaveTexture(t, path.c_str()));
         gfSDLFreeTexture(t);
@@ -473,8 +473,7 @@ TEST(CommonElementScreen, LabelDrawsItsCaptionWithTheDocumentFont) {
         int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
         for (int y = 50; y < 90; ++y)
             for (int x = 100; x < 400; ++x) {
-                uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) +
-                                                         y * pixels->pitch)[x];
+                uint32_t p = test::pixelAt(pixels, x, y);
                 if (((p >> 16) & 0xFF) > 128) {
                     left = std::min(left, x);
                     right = std::max(right, x);

@@ -1,35 +1,15 @@
 // The window, its screen texture, full-screen switching, presenting and the mouse.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string>
 
 #include "gfLibraryFixture.h"
+#include "scopedEnvironment.h"
 
 namespace vek::test {
 namespace {
 
 using gfDisplayTest = gfLibraryTest;
-
-// Sets an environment variable for one scope (unset for nullopt) and puts it back after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(gfStartTest, WithNoDesktopToReachAndNoDriverAskedForTheLibraryDoesNotStart) {
     ScopedEnvironment driver("SDL_VIDEODRIVER", std::nullopt), x11("DISPLAY", std::nullopt),

@@ -8,6 +8,7 @@
 
 #include "gf.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 
 namespace vek::test {
 
@@ -29,7 +30,7 @@ public:
     }
 
     static uint32_t& pixel(gfTexture* t, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];
+        return pixelAt(t, x, y);
     }
 
     static gfGeometry quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1,

@@ -10,6 +10,7 @@
 
 #include "CriticalSection.h"
 #include "os.h"
+#include "scopedEnvironment.h"
 
 namespace vek {
 namespace {
@@ -46,14 +47,10 @@ TEST(OsUserDataFolder, IsMadeUnderTheDataHome) {
         std::filesystem::temp_directory_path() / ("vek-os-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    std::string savedValue = saved ? saved : "";
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    std::wstring folder = os::userDataFolder(L"Brindlemoor", L"Vellmarsh");
-    if (saved) {
-        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
+    std::wstring folder;
+    {
+        test::ScopedEnvironment dataHome("XDG_DATA_HOME", home.string());
+        folder = os::userDataFolder(L"Brindlemoor", L"Vellmarsh");
     }
     EXPECT_EQ(os::toUtf8(folder), (home / "Brindlemoor" / "Vellmarsh").string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(home / "Brindlemoor" / "Vellmarsh"));

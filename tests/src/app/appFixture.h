@@ -16,6 +16,7 @@
 #include "gfvfs.h"
 #include "os.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "vekOstrel.h"
 #include "xuiTexture.h"
 
@@ -65,7 +66,7 @@ protected:
         ASSERT_NE(t, nullptr);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x] = argb;
+                pixelAt(t, x, y) = argb;
         std::filesystem::create_directories((folder / name).parent_path());
         std::wstring path = L"content:" + os::fromUtf8(name);
         ASSERT_TRUE(gfSDLSaveTexture(t, path.c_str()));
@@ -109,8 +110,7 @@ protected:
     }
 
     uint32_t screenPixel(int x, int y) {
-        gfTexture* t = app.screenTexture->getTexture();
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];
+        return pixelAt(app.screenTexture->getTexture(), x, y);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "gfvfs.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
@@ -108,10 +109,6 @@ protected:
         app.rootDocument.clearInvalidRegion();
     }
 
-    static uint32_t pixel(xuiTexture* t, int x, int y) {
-        gfTexture* g = t->getTexture();
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g->pixels) + y * g->pitch)[x];
-    }
 
     void send(int type, xuiPoint p) { app.routeInput(test::pointerEvent(type, p.x, p.y)); }
     void click(xuiPoint p) {
@@ -230,7 +227,7 @@ TEST_F(EyeSpySceneTest, ItemsFlyingPastThePicturesEdgesLeaveNoTrail) {
     for (const xuiRect& band : bands) {
         int differing = 0;
         for (int y = band.y; y < band.bottom(); ++y)
-            for (int x = band.x; x < band.right(); ++x) differing += pixel(&played, x, y) != pixel(&fresh, x, y);
+            for (int x = band.x; x < band.right(); ++x) differing += test::pixelAt(played.getTexture(), x, y) != test::pixelAt(fresh.getTexture(), x, y);
         EXPECT_EQ(differing, 0) << "pixels left behind in the band at " << band.x << "," << band.y;
     }
 }

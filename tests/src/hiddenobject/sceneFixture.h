@@ -14,6 +14,7 @@
 #include "gf.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "vekEyeSpyAnimation.h"
 #include "vekEyeSpyArea.h"
 #include "vekEyeSpyImage.h"
@@ -94,8 +95,7 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 bool inHole = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < hole;
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(picture->pixels) + y * picture->pitch)[x] =
-                    inHole ? 0u : argb;
+                pixelAt(picture, x, y) = inHole ? 0u : argb;
             }
         textures.push_back(std::make_unique<xuiTexture>(picture));
         return textures.back().get();

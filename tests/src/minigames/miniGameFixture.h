@@ -14,6 +14,7 @@
 #include "gf.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
+#include "texturePixels.h"
 #include "vekApplication.h"
 #include "vekXMLExtension.h"
 #include "xuiDocument.h"
@@ -79,9 +80,6 @@ protected:
     // Update passes over the tree for the given game time.
     static void run(xuiNode* root, float seconds, float step = 0.05f) {
         for (float t = 0; t < seconds - 1e-4f; t += step) xuiUpdateTraversal(step).traverse(root);
-    }
-    static uint32_t& pixelAt(gfTexture* t, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + y * t->pitch)[x];
     }
     static uint32_t pixel(const xuiTexture* t, int x, int y) { return pixelAt(t->getTexture(), x, y); }
 

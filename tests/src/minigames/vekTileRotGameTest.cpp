@@ -6,6 +6,7 @@
 #include "Random.h"
 #include "puzzleTest.h"
 #include "pointerEvent.h"
+#include "texturePixels.h"
 #include "vekPda.h"
 #include "vekScore.h"
 #include "vekTileRotGame.h"
@@ -237,7 +238,7 @@ TEST_F(TileRotation, PiecesKeepThePictureWhereTheMaskIsSolid) {
     EXPECT_EQ(made->getPixelAlpha(0, 0), 0);
     EXPECT_EQ(made->getPixelAlpha(kPiece / 2, kPiece / 2), 0xC8);
     gfTexture* t = made->getTexture();
-    uint32_t middle = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(t->pixels) + (kPiece / 2) * t->pitch)[kPiece / 2];
+    uint32_t middle = test::pixelAt(t, kPiece / 2, kPiece / 2);
     EXPECT_EQ((middle & t->rMask) >> t->rShift, 80u);
     EXPECT_EQ((middle & t->gMask) >> t->gShift, 80u);
 }
