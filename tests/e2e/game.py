@@ -6,7 +6,6 @@ import io
 import os
 import signal
 import subprocess
-import tempfile
 import time
 
 from PIL import Image

@@ -182,8 +182,8 @@ def second_swap_level(game, screenshot):
 
 
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
-             "finale-quit": quit_in_the_final_room,
-             "story3": story_from_level_3, "story": whole_story, "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
+             "finale-quit": quit_in_the_final_room, "story3": story_from_level_3, "story": whole_story,
+             "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
              "matchthree": mini_game(2, matchthree.play_story), "tilerot": mini_game(3, tilerot.play),
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),

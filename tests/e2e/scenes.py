@@ -129,7 +129,7 @@ def find_items(game, content, scene, count=FINDS_PER_SCENE, stop_after=None):
 def wait_scene(game, content, scene, first_visit):
     """Waits for the scene's picture, closing its how-to-play on a first visit."""
     if first_visit:
-        wait = game.wait_for(dialog_open, 15, "the scene %s does not open its how-to-play" % scene.name)
+        game.wait_for(dialog_open, 15, "the scene %s does not open its how-to-play" % scene.name)
         time.sleep(0.5)
         game.click(*content.dialog_button("howToPlayISpyOkBtn"))
         rest_pointer(game)

@@ -4,7 +4,6 @@ the window shows them, and the looks of the screens and dialogs it waits for."""
 import time
 
 from content import OST
-from game import Failure
 
 MENU_BUTTON = (87, 126, 101)
 DIALOG_FILL = (36, 63, 74)

@@ -2,13 +2,12 @@
 the screenshot shows at its cell's centre; moves are found on that picture of the board and
 made by two clicks (or, in the tutorial, by a press and a drag)."""
 
-import re
 import time
 
 from content import OST, SCREEN_H, SCREEN_W, level_file, strings, text_width
 from game import Failure, colour
 from minigames import doors
-from story import expect_saved
+from story import expect_saved, save_field
 from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
                 near, press_dialog_button, rest_pointer, step, wait_dialog)
 
@@ -181,7 +180,7 @@ def tutorial(game, board):
         raise Failure("the tutorial's press and drag swapped nothing")
     if attempt:
         step("match three: the press that closed the first help did not start the drag; a second drag swapped")
-    (fx, fy), (tx, ty) = board.cells[TUTORIAL_FROM], board.cells[TUTORIAL_TO]
+    (fx, fy), (tx, _) = board.cells[TUTORIAL_FROM], board.cells[TUTORIAL_TO]
     anchor = (max(fx, tx), fy + board.tile_h // 2)
     ok = help_ok(game, "match3_help_db2", anchor)
     time.sleep(1.0)
@@ -264,11 +263,6 @@ class Cleared:
     def waiting(self, image):
         return {cell for cell, (x, y) in self.board.cells.items()
                 if near(image.getpixel((x + self.SPOT[0], y + self.SPOT[1])), self.normal, 6)}
-
-
-def save_value(game, name):
-    found = re.search(r'\b%s="([^"]*)"' % name, game.user_file("save0.qde") or "")
-    return found.group(1) if found else None
 
 
 class CentredDialog:
@@ -367,7 +361,7 @@ def play_bonus(game, level="matchthree01.mtg", max_moves=80, seconds=180):
     doors.enter(game)
     board = Board(game, level)
     cleared = Cleared(game, board, level)
-    last = int(save_value(game, "maxbonusgamelevel"))
+    last = int(save_field(game, "maxbonusgamelevel"))
     made = bonus_moves(game, board, cleared, next_level_dialog(game, 1, last), no_moves_dialog(game),
                        max_moves, seconds)
     step("match three: the first bonus level was won by play in %d moves; the next-level question shows" % made)

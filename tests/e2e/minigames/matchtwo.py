@@ -3,8 +3,6 @@ pointer has come over it, its face read from a screenshot (the nearest of the le
 pictures) and remembered. The first turn of two unknown tiles that differ is the miss (both turn
 back); after it each known face is paired with its remembered twin until the clue dialog."""
 
-import time
-
 from content import OST, level_file
 from game import Failure
 from minigames import doors
