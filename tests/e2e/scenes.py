@@ -330,6 +330,14 @@ def check_every_use(extras, scene):
 SCENE_ENDS = ("allObjectsPickedOkBtn", "itemsPickedSolvePuzzleBtn")
 
 
+def ended_after_a_moment(game, ended, seconds=2.0):
+    try:
+        game.wait_for(ended, seconds, "")
+        return True
+    except Failure:
+        return False
+
+
 def search_to_the_end(game, content, scene, extras):
     """Clicks the plain items and uses the interactive ones, round after round, until the
     scene's end dialog shows; the notices on the way are closed."""
@@ -341,6 +349,10 @@ def search_to_the_end(game, content, scene, extras):
             if ended(image):
                 return
             if dialog_open(image):
+                # A dialog shows its buttons in their normal look only once it has faded in,
+                # and the end dialog's OK lies where a notice's does: it is told first.
+                if ended_after_a_moment(game, ended):
+                    return
                 close_notice(game, content)
                 image = game.shot()
             if item.shown(image) and not dialog_after_a_moment(game, item.point):
