@@ -348,7 +348,7 @@ def credits_to_main_menu(game, name):
 
 def second_story_map(game):
     from scenes import Scene, wait_scene
-    from story import open_place
+    from story import open_place, save_field
     game.click(*Menu.PLAY)
     time.sleep(2.0)
     game.click(400, 300)  # the mission's panel goes at a click
@@ -356,11 +356,11 @@ def second_story_map(game):
     if dialog_open(game.shot()):
         press_dialog_button(game, game.content, "howToPlayMapOkBtn", "the map's how-to-play")
     first = next(level_file("levels2.xui").iter(OST + "level")).get("scenes").split(",")
+    # Whether the scene opens with its how-to-play is the player's: it comes a moment after the
+    # scene, later on a busy machine.
+    first_visit = save_field(game, "isfirsttimeeyespy") == "true"
     open_place(game, len(first), 0)
-    time.sleep(1.5)
-    if dialog_open(game.shot()):
-        press_dialog_button(game, game.content, "howToPlayISpyOkBtn", "the scene's how-to-play")
-    wait_scene(game, game.content, Scene(game.content, first[0]), first_visit=False)
+    wait_scene(game, game.content, Scene(game.content, first[0]), first_visit)
     step("Play opened the second story's map; its first place led into the scene %s" % first[0])
 
 
