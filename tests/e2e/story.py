@@ -11,7 +11,7 @@ from content import OST, level_file
 from game import Failure
 from menu import Menu, start_to_menu
 from scenes import Scene, find_items, has_interactive_sets, play_scene, play_scene_with_extras, wait_scene
-from ui import (button_shown, dialog_button_shown, dialog_open, press_dialog_button, rest_pointer, step,
+from ui import (dialog_button_shown, dialog_open, press_dialog_button, press_when_shown, rest_pointer, step,
                 wait_clue_dialog)
 
 BUTTONS_FADE_IN = 3.5
@@ -155,22 +155,6 @@ def skip_mini_game(game, file, first_skip):
         press_when_shown(game, "skipPuzzleYesBtn", "the first skip's question")
     step("the mini-game %s%s was skipped from the device panel%s (no module plays it yet)" %
          (file, " (its how-to-play closed)" if command else "", ", after its question" if first_skip else ""))
-
-
-def press_when_shown(game, command, what, seconds=20):
-    """Waits for the dialog button that sends command to show in its normal look, clicks it and
-    waits for it to go; a dialog still fading in when clicked is clicked again."""
-    for attempt in range(3):
-        dialog_button_shown(game, command, seconds, what + " does not show")
-        time.sleep(0.5)
-        game.click(*game.content.dialog_button(command))
-        rest_pointer(game)
-        try:
-            game.wait_for(lambda image: not button_shown(game, image, command), 4, what + " stays")
-            return
-        except Failure:
-            continue
-    raise Failure(what + " does not go at its button")
 
 
 def level_end(game, last):

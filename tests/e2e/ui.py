@@ -4,6 +4,7 @@ the window shows them, and the looks of the screens and dialogs it waits for."""
 import time
 
 from content import OST
+from game import Failure
 
 MENU_BUTTON = (87, 126, 101)
 DIALOG_FILL = (36, 63, 74)
@@ -37,9 +38,12 @@ def wait_no_dialog(game, what, seconds=10):
 
 
 def press_dialog_button(game, content, command, what, seconds=10):
-    """Waits for the dialog, then clicks its button that sends command (read from the main
-    document) and waits for the dialog to go."""
+    """Waits for the dialog and for its button that sends command (read from the main document)
+    to show in its normal look, then clicks it. Clicks while a dialog still fades in are not
+    taken, and its fill shows before its buttons do."""
+    rest_pointer(game)
     wait_dialog(game, what + " (the dialog does not open)", seconds)
+    dialog_button_shown(game, command, seconds, what + " (its button does not show)")
     time.sleep(0.3)
     game.click(*content.dialog_button(command))
     rest_pointer(game)
@@ -99,3 +103,19 @@ def centred_text_shown(image, box, width, tolerance=6):
         return False
     middle = box[0] + box[2] / 2
     return abs((span[1] - span[0] + 1) - width) <= tolerance and abs((span[0] + span[1]) / 2 - middle) <= tolerance
+
+
+def press_when_shown(game, command, what, seconds=20):
+    """Waits for the dialog button that sends command to show in its normal look, clicks it and
+    waits for it to go; a dialog still fading in when clicked is clicked again."""
+    for attempt in range(3):
+        dialog_button_shown(game, command, seconds, what + " does not show")
+        time.sleep(0.5)
+        game.click(*game.content.dialog_button(command))
+        rest_pointer(game)
+        try:
+            game.wait_for(lambda image: not button_shown(game, image, command), 4, what + " stays")
+            return
+        except Failure:
+            continue
+    raise Failure(what + " does not go at its button")

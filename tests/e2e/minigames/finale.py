@@ -9,7 +9,7 @@ from collections import deque
 from content import OST, level_file, solid_point
 from game import Failure
 from menu import Menu, start_to_menu
-from ui import MENU_BUTTON, dialog_open, near, press_dialog_button, rest_pointer, step
+from ui import MENU_BUTTON, dialog_open, near, press_dialog_button, press_when_shown, rest_pointer, step
 
 WHITE = (255, 255, 255)
 PLAY_TOP, PANEL_TOP = 41, 448  # loose pieces may lie over the device panel, drawn above it
@@ -152,7 +152,8 @@ def miss_one(game, jigsaw, placed_spots):
 def play_final_jigsaw(game):
     content = game.content
     jigsaw = Jigsaw(content)
-    press_dialog_button(game, content, "howToPlayFinalJigSawOkBtn", "the final jigsaw's how-to-play", seconds=20)
+    # The jigsaw's own picture comes behind a screen fade, and its how-to-play after that.
+    press_when_shown(game, "howToPlayFinalJigSawOkBtn", "the final jigsaw's how-to-play", seconds=30)
     time.sleep(0.8)
     placed_spots = [p["target"] for p in jigsaw.pieces if p["fixed"]]
     # The missed piece is taken first: the piece whose place it lies on would cover it.
@@ -388,7 +389,7 @@ def quit_in_room_and_resume(game):
     game.quit_by_signal()
     start_to_menu(game, "the start after quitting in the final room does not reach the main menu")
     game.click(*Menu.PLAY)
-    press_dialog_button(game, game.content, "howToPlayFinalJigSawOkBtn", "the resumed final jigsaw", seconds=20)
+    press_when_shown(game, "howToPlayFinalJigSawOkBtn", "the resumed final jigsaw", seconds=30)
     time.sleep(0.8)
     jigsaw = Jigsaw(game.content)
     image = game.shot()
