@@ -6,7 +6,7 @@ import time
 
 from content import OST, level_file, sample_points, solid_point
 from game import Failure
-from ui import button_shown, dialog_open, near, rest_pointer, step
+from ui import button_shown, dialog_open, near, press_dialog_button, rest_pointer, step
 
 FINDS_PER_SCENE = 10
 CLICK_GAP = 0.55  # five misses within two seconds are punished
@@ -129,10 +129,7 @@ def find_items(game, content, scene, count=FINDS_PER_SCENE, stop_after=None):
 def wait_scene(game, content, scene, first_visit):
     """Waits for the scene's picture, closing its how-to-play on a first visit."""
     if first_visit:
-        game.wait_for(dialog_open, 15, "the scene %s does not open its how-to-play" % scene.name)
-        time.sleep(0.5)
-        game.click(*content.dialog_button("howToPlayISpyOkBtn"))
-        rest_pointer(game)
+        press_dialog_button(game, content, "howToPlayISpyOkBtn", "the how-to-play of the scene %s" % scene.name, 15)
     game.wait_for(lambda image: not dialog_open(image) and sum(i.shown(image) for i in scene.items) >= min(8, len(scene.items) // 3), 15,
                   "the scene %s does not show its items" % scene.name)
     time.sleep(0.5)

@@ -43,10 +43,7 @@ def press_dialog_button(game, content, command, what, seconds=10):
     taken, and its fill shows before its buttons do."""
     rest_pointer(game)
     wait_dialog(game, what + " (the dialog does not open)", seconds)
-    dialog_button_shown(game, command, seconds, what + " (its button does not show)")
-    time.sleep(0.3)
-    game.click(*content.dialog_button(command))
-    rest_pointer(game)
+    click_when_shown(game, command, what + " (its button does not show)", seconds)
 
 
 def menu_shown(game, seconds=5, what="the main menu does not show"):
@@ -68,6 +65,15 @@ def dialog_button_shown(game, command, seconds=10, what=None):
     look (read from the button's picture): also for dialogs without the usual fill."""
     return game.wait_for(lambda image: button_shown(game, image, command), seconds,
                          what or "the dialog with %s does not show" % command)
+
+
+def click_when_shown(game, command, what, seconds, settle=0.3):
+    """Clicks the dialog button that sends command once it shows in its normal look; what says
+    what went wrong when it does not."""
+    dialog_button_shown(game, command, seconds, what)
+    time.sleep(settle)
+    game.click(*game.content.dialog_button(command))
+    rest_pointer(game)
 
 
 def clue_dialog_open(image, content):
@@ -109,10 +115,7 @@ def press_when_shown(game, command, what, seconds=20):
     """Waits for the dialog button that sends command to show in its normal look, clicks it and
     waits for it to go; a dialog still fading in when clicked is clicked again."""
     for attempt in range(3):
-        dialog_button_shown(game, command, seconds, what + " does not show")
-        time.sleep(0.5)
-        game.click(*game.content.dialog_button(command))
-        rest_pointer(game)
+        click_when_shown(game, command, what + " does not show", seconds, settle=0.5)
         try:
             game.wait_for(lambda image: not button_shown(game, image, command), 4, what + " stays")
             return

@@ -8,7 +8,7 @@ from content import OST, level_file, solid_point
 from game import Failure
 from scenes import Scene, wait_scene
 from story import BUTTONS_FADE_IN, map_button, open_place
-from ui import dialog_button_shown, near, press_dialog_button, rest_pointer, step
+from ui import click_when_shown, near, press_dialog_button, rest_pointer, step
 
 MENU = (64, 519)
 HINT = (64, 477)
@@ -90,10 +90,7 @@ def enter(game, name, first_visit, scene_first_visit):
     game.click(*map_button(game.content, 2, place_index(name)))
     rest_pointer(game)
     # Spot the difference shows its how-to-play at every visit.
-    dialog_button_shown(game, "howToPlaySTDGameOkBtn", 15, "the spot-the-difference how-to-play")
-    time.sleep(0.3)
-    game.click(*game.content.dialog_button("howToPlaySTDGameOkBtn"))
-    rest_pointer(game)
+    click_when_shown(game, "howToPlaySTDGameOkBtn", "the spot-the-difference how-to-play", 15)
     time.sleep(2.0)
 
 

@@ -109,7 +109,6 @@ protected:
         app.rootDocument.clearInvalidRegion();
     }
 
-
     void send(int type, xuiPoint p) { app.routeInput(test::pointerEvent(type, p.x, p.y)); }
     void click(xuiPoint p) {
         gTicks += 5000;
@@ -227,7 +226,8 @@ TEST_F(EyeSpySceneTest, ItemsFlyingPastThePicturesEdgesLeaveNoTrail) {
     for (const xuiRect& band : bands) {
         int differing = 0;
         for (int y = band.y; y < band.bottom(); ++y)
-            for (int x = band.x; x < band.right(); ++x) differing += test::pixelAt(played.getTexture(), x, y) != test::pixelAt(fresh.getTexture(), x, y);
+            for (int x = band.x; x < band.right(); ++x)
+                differing += test::pixelAt(played.getTexture(), x, y) != test::pixelAt(fresh.getTexture(), x, y);
         EXPECT_EQ(differing, 0) << "pixels left behind in the band at " << band.x << "," << band.y;
     }
 }
