@@ -162,14 +162,14 @@ def use_hint(game):
     before = game.shot()
     game.click(*HINT, pause=0.5)
     rest_pointer(game)
-    after = game.shot()
-    # A used hint recharges: its button goes dim, and its pointer shows in the scene.
+    # A used hint recharges: its button goes dim, and its pointer shows in the scene. A busy
+    # machine may show them a moment later; the recharge lasts far longer than the wait.
     button = (HINT[0] - 40, HINT[1] - 10, HINT[0] + 40, HINT[1] + 10)
-    if changed_pixels(before, after, button, 2) == 0:
-        raise Failure("the panel's Hint did not take the click")
+    after = game.wait_for(lambda image: changed_pixels(before, image, button, 2) and
+                          changed_pixels(before, image, AREA_BOX, 2), 4,
+                          lambda image: "the panel's Hint did not take the click"
+                          if changed_pixels(before, image, button, 2) == 0 else "the hint shows nothing in the scene")
     changed = changed_pixels(before, after, AREA_BOX, 2)
-    if changed == 0:
-        raise Failure("the hint shows nothing in the scene")
     step("the panel's Hint was used and pointed into the scene (%d sampled pixels changed)" % changed)
     time.sleep(2.0)
 

@@ -134,11 +134,19 @@ def make_move(game, board, grid, prefer=None):
         raise Failure("no move on the board the screenshot shows")
     a, b = max(found, key=prefer) if prefer else found[-1]
     click_cells(game, board, a, b)
-    time.sleep(0.8)
-    after = board.read(game.shot())
-    if after.get(a) == grid[a] and after.get(b) == grid[b]:
-        raise Failure("the swap of %s and %s left both items in place" % (a, b))
+    game.wait_for(lambda image: swap_seen(board.read(image), grid, a, b), 8,
+                  "the swap of %s and %s left both items in place" % (a, b))
     return a, b
+
+
+def swap_seen(after, grid, a, b):
+    """Whether a screenshot's board shows the swap taken: the two items exchanged, or a run
+    being cleared (three cells or more changed). One changed cell is no proof: the marker of a
+    selected cell alone changes its look. On a busy machine the first picture may come only
+    after the run has been cleared and the column has fallen back onto the same two kinds."""
+    if after.get(a) == grid[b] or after.get(b) == grid[a]:
+        return True
+    return sum(1 for cell, kind in grid.items() if after.get(cell) != kind) >= 3
 
 
 def undo_invalid_swap(game, board, grid):

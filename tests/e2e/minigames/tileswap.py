@@ -10,8 +10,8 @@ from minigames import doors
 from ui import dialog_button_shown, press_dialog_button, rest_pointer, step
 
 SKIP = (736, 519)
-SWAP_WAIT = 1.0
-FAINT = 140  # no channel of the faint picture reaches this  # the two tiles glide past each other; clicks meanwhile are not taken
+SWAP_WAIT = 1.0  # the two tiles glide past each other; clicks meanwhile are not taken
+FAINT = 140  # no channel of the faint picture reaches this
 
 
 def distance(a, b):
@@ -39,8 +39,9 @@ class Board:
     def centre(self, cell):
         return self.spot(cell, self.origin)
 
-    def dealt(self, image):
-        """The home cell of the tile each cell shows, by the nearest colour."""
+    def read(self, image):
+        """The home cell of the tile each cell shows, by the nearest colour; or the reason the
+        screenshot cannot tell it."""
         homes = []
         for cell in range(self.count):
             seen = image.getpixel(self.centre(cell))
@@ -50,19 +51,32 @@ class Board:
             if distance(seen, self.colours[home]) > 90:
                 # A tile come home goes, leaving the faint picture under it.
                 if max(seen) >= FAINT:
-                    raise Failure("cell %d shows %s, the colour of no tile" % (cell, seen))
+                    return None, "cell %d shows %s, the colour of no tile" % (cell, seen)
                 home = cell
             homes.append(home)
         if sorted(homes) != list(range(self.count)):
-            raise Failure("the cells show tiles %s, not each tile once" % homes)
-        return homes
+            return None, "the cells show tiles %s, not each tile once" % homes
+        return homes, None
+
+    def dealt(self, game, wanted=lambda homes: True, seconds=5, what=None):
+        """The tiles once a screenshot shows each cell's tile plainly and wanted accepts them:
+        the points of a tile come home float over the board for a moment, and a tile home
+        fades out."""
+        last = [None]
+
+        def plain(image):
+            homes, problem = self.read(image)
+            last[0] = problem or what
+            return homes is not None and wanted(homes)
+
+        return self.read(game.wait_for(plain, seconds, lambda image: last[0]))[0]
 
 
 def play(game, level="tileswap01", first_visit=True):
     doors.enter(game, "howToPlayTileGameOkBtn" if first_visit else None)
     board = Board(game, level)
     time.sleep(1.0)
-    homes = board.dealt(game.shot())
+    homes = board.dealt(game)
     if homes == list(range(board.count)):
         raise Failure("the swap game starts with every tile at home")
     swaps = 0
@@ -77,9 +91,8 @@ def play(game, level="tileswap01", first_visit=True):
         swaps += 1
         if board.count - sum(h == i for i, h in enumerate(homes)) <= 2:
             break  # the last swap wins the game: the veil of the clue dialog may come at once
-        homes = board.dealt(game.shot())
-        if homes[cell] != cell:
-            raise Failure("two clicks did not bring the tile of cell %d home" % cell)
+        homes = board.dealt(game, lambda homes: homes[cell] == cell,
+                            what="two clicks did not bring the tile of cell %d home" % cell)
     step("tile swap: %d tiles brought home by %d swaps of two clicks" % (board.count, swaps))
     dialog_button_shown(game, "clueFoundBtnOk", 15, "the won swap game opens no clue dialog")
     step("tile swap: the win opened the clue dialog")
@@ -91,7 +104,7 @@ def skip_level(game, level="tileswap01", first_visit=True, first_skip=True):
     doors.enter(game, "howToPlayTileGameOkBtn" if first_visit else None)
     board = Board(game, level)
     time.sleep(1.0)
-    before = board.dealt(game.shot())
+    before = board.dealt(game)
     game.click(*SKIP)
     rest_pointer(game)
     if first_skip:
