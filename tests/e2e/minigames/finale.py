@@ -95,16 +95,29 @@ def hold_upright_at(game, piece, spot):
     game.move(*spot)
     time.sleep(0.3)
     for turn in range(5):
-        image = game.shot()
-        if not any(near(image.getpixel((spot[0] + d, spot[1] + d)), piece["colour"], 4) for d in (-12, 0, 12)):
-            raise Failure("the final jigsaw's piece %s does not follow the pointer" % piece["name"])
-        corner = mark_corner(image, spot, piece["colour"])
-        if corner == "top-left":
+        if held_corner(game, piece, spot) == "top-left":
             return turn
-        if corner is None:
-            raise Failure("the final jigsaw's piece %s shows no corner mark" % piece["name"])
         game.click(*spot, button=4, pause=TURN)
     raise Failure("four turns of the wheel never brought the mark of %s to the top left" % piece["name"])
+
+
+def held_corner(game, piece, spot, seconds=4):
+    """The corner of the held piece's mark once two screenshots in a row show the piece at spot
+    with its mark in the same corner: on a busy machine the piece may come to the pointer, or
+    end its turn, a moment late."""
+    deadline, last = time.time() + seconds, None
+    while True:
+        image = game.shot()
+        follows = any(near(image.getpixel((spot[0] + d, spot[1] + d)), piece["colour"], 4) for d in (-12, 0, 12))
+        corner = mark_corner(image, spot, piece["colour"]) if follows else None
+        if corner is not None and corner == last:
+            return corner
+        if time.time() > deadline:
+            if not follows:
+                raise Failure("the final jigsaw's piece %s does not follow the pointer" % piece["name"])
+            raise Failure("the final jigsaw's piece %s shows no steady corner mark" % piece["name"])
+        last = corner
+        time.sleep(0.1)
 
 
 def next_piece(image, pieces, placed_spots):

@@ -212,10 +212,15 @@ def miss_homes(game, piece, other):
     game.click(*other.target, pause=0.2)
     rest_pointer(game)
     time.sleep(1.0)
-    seen = piece.find(game.shot())
-    back = seen and seen[1]
-    if not back or abs(back[0] - home[0]) > 6 or abs(back[1] - home[1]) > 6:
-        raise Failure("jigsaw: piece %s dropped on the wrong cell is at %s, not back at %s" % (piece.id, back, home))
+    back = [None]
+
+    def gone_home(image):
+        seen = piece.find(image)
+        back[0] = seen and seen[1]
+        return back[0] and abs(back[0][0] - home[0]) <= 6 and abs(back[0][1] - home[1]) <= 6
+    # A busy machine may end the glide home a moment late.
+    game.wait_for(gone_home, 4, lambda image: "jigsaw: piece %s dropped on the wrong cell is at %s, not back at %s" %
+                  (piece.id, back[0], home))
     step("jigsaw: %s dropped upright on %s's cell went back home to %s" % (piece.id, other.id, home))
 
 

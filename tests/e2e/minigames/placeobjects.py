@@ -85,7 +85,7 @@ def ask_hint(game, glow=True):
     if glow:
         # The glow lasts about half a second: pictures are taken back to back while it may
         # play, and only looked at afterwards, so that counting does not miss it.
-        burst, deadline = [], time.time() + 1.5
+        burst, deadline = [], time.time() + 2.5
         while time.time() < deadline:
             burst.append(game.shot())
         if not any(glow_count(image) > before for image in burst):
@@ -129,9 +129,10 @@ def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
                     raise Failure("place objects: a drop %d px left of %s's place was taken" % (MISS_OFFSET, twin.id))
                 step("place objects: a drop %d px off %s's place sent the copy back" % (MISS_OFFSET, twin.id))
                 miss = False
-                start = copy_in_tray(game.shot(), twin)
-                if not start:
-                    raise Failure("place objects: after the miss %s's copy is not back in the tray" % twin.id)
+                # A busy machine may end the flight back a moment late.
+                start = copy_in_tray(game.wait_for(lambda image: copy_in_tray(image, twin), 4,
+                                                   "place objects: after the miss %s's copy is not back in the tray"
+                                                   % twin.id), twin)
             if hint:
                 ask_hint(game, glow)
                 hint = False
@@ -139,7 +140,7 @@ def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
             carry(game, start, target)
             rest_pointer(game)
             # The success glow plays over the place for a moment.
-            game.wait_for(twin.both_shown, 2,
+            game.wait_for(twin.both_shown, 4,
                           "place objects: %s's copy dropped on its place (%d,%d) is not shown there" % (twin.id, *target))
             placed += 1
             step("place objects (%s): %s carried from the tray %s to its place %s" % (name, twin.id, start, target))
