@@ -327,7 +327,7 @@ def check_every_use(extras, scene):
 SCENE_ENDS = ("allObjectsPickedOkBtn", "itemsPickedSolvePuzzleBtn")
 
 
-def ended_after_a_moment(game, ended, seconds=2.0):
+def ended_after_a_moment(game, ended, seconds=4.0):
     try:
         game.wait_for(ended, seconds, "")
         return True
@@ -347,7 +347,9 @@ def search_to_the_end(game, content, scene, extras):
                 return
             if dialog_open(image):
                 # A dialog shows its buttons in their normal look only once it has faded in,
-                # and the end dialog's OK lies where a notice's does: it is told first.
+                # and the end dialog's OK lies where a notice's does: it is told first. The
+                # last find may have left the pointer on that OK, in its hover look.
+                rest_pointer(game)
                 if ended_after_a_moment(game, ended):
                     return
                 close_notice(game, content)

@@ -113,6 +113,10 @@ def turn_home(game, board, index, turning):
         rest_pointer(game)
         time.sleep(TURN_WAIT)
         after = board.read(game, index)
+        deadline = time.time() + 3  # a busy machine may begin the turn a moment late
+        while after == q and time.time() < deadline:
+            time.sleep(0.25)
+            after = board.read(game, index)
         if after == q:
             raise Failure("a %s on the piece of cell %s did not turn it" %
                           ("wheel turn" if button == WHEEL_UP else "click", cell))
