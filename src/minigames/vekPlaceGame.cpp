@@ -1,6 +1,7 @@
 #include "vekPlaceGame.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Random.h"
 #include "vekApplication.h"
@@ -206,7 +207,14 @@ bool vekPlaceGame::handleEvent(const xuiEvent* ev) {
         return true;
     }
     if (ev->type == xuiMouseButtonDown && ev->button == 1) drop(ev->x, ev->y);
-    return ev->type == xuiMouseButtonDown;
+    // A copy dragged away from where it was pressed is dropped where the button lets go; a
+    // press and release in place keeps it held, for a second press to drop it.
+    if (ev->type == xuiMouseButtonUp && ev->button == 1 && isDrag(ev->x, ev->y)) drop(ev->x, ev->y);
+    return ev->type == xuiMouseButtonDown || ev->type == xuiMouseButtonUp;
+}
+
+bool vekPlaceGame::isDrag(int x, int y) const {
+    return std::abs(x - pressX) > kDragDistance || std::abs(y - pressY) > kDragDistance;
 }
 
 bool vekPlaceGame::pick(int x, int y) {
@@ -220,6 +228,8 @@ bool vekPlaceGame::pick(int x, int y) {
         copy->setBounds(b.x, b.y, copy->getFrameWidth(), copy->getFrameHeight(), true);
         if (copy->getTray()) copy->getTray()->moveChildToFront(copy);
         held = copy;
+        pressX = x;
+        pressY = y;
         state = kPlaceHolding;
         return true;
     }

@@ -26,6 +26,8 @@ class vekPlaceGame : public xuiContainer {
 public:
     enum Sound { kPickupSound = 0, kPlacedSound = 1, kMisplacedSound = 2, kDoorSound = 3, kSoundCount = 4 };
     static constexpr int kDropMargin = 5;
+    // How far the pointer moves between press and release before the release drops a copy.
+    static constexpr int kDragDistance = 4;
     static constexpr int kSlotBase = 493;
     static constexpr int kSeamY = 43;
     // The tray of a level: ten slots over its width less 30, the height less 60 for each.
@@ -81,6 +83,7 @@ private:
     void layoutTray(int used, int width);
     void nothingToPlace(const std::wstring& reason);
     bool pick(int x, int y);
+    bool isDrag(int x, int y) const;
     void drop(int x, int y);
     void place(vekPlaceGameObject* copy);
     void playSuccess(const xuiRect& r);
@@ -92,6 +95,7 @@ private:
     std::vector<vekPlaceGameObject*> copies;  // owned
     std::vector<vekPlaceGameObject*> shown;
     vekPlaceGameObject* held = nullptr;
+    int pressX = 0, pressY = 0;  // where the held copy was picked up
     std::vector<vekEyeSpyAnimation*> animations;  // owned, drawn by the wrong template's parent
     vekEyeSpyAnimation* hintAnimation = nullptr;
     vekEyeSpyAnimation* successTemplate = nullptr;

@@ -1,6 +1,7 @@
 """Place objects: of each twin in the level file, the one missing from its picture waits in the
-tray as a copy. The copy is found in the tray by its colour, pressed, carried with the pointer
-and pressed down on its twin's place, read from the level file."""
+tray as a copy. The copy is found in the tray by its colour and taken to its twin's place, read
+from the level file: pressed, carried with the pointer and pressed down there, or dragged there
+and let go."""
 
 import time
 
@@ -72,6 +73,12 @@ def carry(game, start, end, steps=4):
     game.click(*end, pause=0.3)
 
 
+def drag(game, start, end, steps=4):
+    """Presses at start, drags in a few steps to end and lets go there."""
+    game.drag([start] + [(start[0] + (end[0] - start[0]) * i // steps, start[1] + (end[1] - start[1]) * i // steps)
+                         for i in range(1, steps + 1)], pause=0.3)
+
+
 def glow_count(image):
     return sum(near(image.getpixel((x, y)), HINT_GLOW, 12) for y in range(45, PICTURES_BOTTOM, 2) for x in range(0, 800, 2))
 
@@ -137,13 +144,15 @@ def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
                 ask_hint(game, glow)
                 hint = False
                 start = copy_in_tray(game.shot(), twin) or start
-            carry(game, start, target)
+            # Copies go both ways a player may take them: pressed and pressed again, or dragged.
+            (drag if placed % 2 else carry)(game, start, target)
             rest_pointer(game)
             # The success glow plays over the place for a moment.
             game.wait_for(twin.both_shown, 4,
                           "place objects: %s's copy dropped on its place (%d,%d) is not shown there" % (twin.id, *target))
             placed += 1
-            step("place objects (%s): %s carried from the tray %s to its place %s" % (name, twin.id, start, target))
+            step("place objects (%s): %s %s from the tray %s to its place %s"
+                 % (name, twin.id, "dragged" if placed % 2 == 0 else "carried", start, target))
         time.sleep(0.8)
     raise Failure("place objects: copies are still waiting after four rounds through the tray")
 

@@ -194,6 +194,41 @@ TEST_F(PlaceObjects, DropsCountWithinFivePixelsOfThePlace) {
     }
 }
 
+// A copy can be dragged and let go, or pressed, moved and pressed again: either way what the
+// screen shows once the button is up is what the game holds.
+TEST_F(PlaceObjects, AReleaseAfterADragDropsTheCopyAndAReleaseInPlaceKeepsItHeld) {
+    struct Case {
+        const char* what;
+        int releaseDx, releaseDy;  // from the target's corner
+        bool atPress;
+        bool held, placed, flying;
+    };
+    for (const Case& c : {Case{"dragged onto its place", 2, 2, false, false, true, false},
+                          Case{"dragged elsewhere", 200, -40, false, false, false, true},
+                          Case{"pressed and let go in place", 0, 0, true, true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        build();
+        game->setup(10);
+        Object* copy = game->getShown().front();
+        xuiRect slot = copy->getSlot();
+        pickUp(copy);
+        xuiRect target = copy->getTarget();
+        int x = c.atPress ? slot.x + slot.w / 2 + 2 : target.x + c.releaseDx;
+        int y = c.atPress ? slot.y + slot.h / 2 : target.y + c.releaseDy;
+        send(xuiMouseMotion, x, y, 1);
+        send(xuiMouseButtonUp, x, y);
+        EXPECT_EQ(game->getHeld() != nullptr, c.held);
+        EXPECT_EQ(copy->isPlaced(), c.placed);
+        EXPECT_EQ(copy->isFlying(), c.flying);
+        EXPECT_EQ(score.getTotal(), c.placed ? 1 : 0);
+        if (c.held) {
+            dropAt(target.x + 2, target.y + 2);
+            EXPECT_TRUE(copy->isPlaced()) << "the second press drops it";
+        }
+        score.setTotal(0);
+    }
+}
+
 TEST_F(PlaceObjects, ARightPressWhileHoldingDoesNothing) {
     game->setup(10);
     Object* copy = game->getShown().front();
