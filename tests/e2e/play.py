@@ -18,6 +18,7 @@ from content import Content
 from game import Failure, Game
 from minigames import blocks, finale, jigsaw, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
 from ui import step, wait_clue_dialog
+import window
 
 
 def menu_and_players(game, screenshot):
@@ -181,6 +182,18 @@ def second_swap_level(game, screenshot):
     game.quit_by_signal()
 
 
+def full_screen(game, screenshot):
+    """Full screen ticked and unticked in the options on a display without a window manager, and a
+    start with it saved."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    window.full_screen_without_a_window_manager(game, screenshot and os.path.splitext(screenshot)[0])
+    game.quit_by_signal()
+    window.restart_in_full_screen(game)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "story3": story_from_level_3, "story": whole_story,
              "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
@@ -188,7 +201,8 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
-             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level}
+             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level,
+             "fullscreen": full_screen}
 
 
 def main():
