@@ -19,7 +19,7 @@ void vekLeaveDialog::open() {
     vekApplication::showNode(frame, true);
     vekApplication::enableNode(underlay, false);
     vekApplication::showNode(overlay, true);
-    hoverButtonsUnderMouse(overlay, true);
+    hoverButtonsUnderMouse(overlay);
     playSound(sounds[kOpenSound]);
     state = kOpen;
 }
@@ -27,7 +27,7 @@ void vekLeaveDialog::open() {
 void vekLeaveDialog::close() {
     vekApplication::showNode(frame, false);
     vekApplication::showNode(underlay, true);
-    if (overlay) hoverButtonsUnderMouse(underlay, true);
+    if (overlay) hoverButtonsUnderMouse(underlay);
     vekApplication::showNode(overlay, false);
     playSound(sounds[kCloseSound]);
     changeFlags(xuiFlagUpdate, false);

@@ -112,8 +112,7 @@ bool vekWinContainer::fillResults(bool relaxed) {
         setCaption(L"deadline", relaxedLabel ? relaxedLabel->getCaption() : std::wstring());
     else
         setCaption(L"deadline", vekClock::formatTime(clock ? static_cast<int>(clock->getDeadline() - static_cast<float>(timeSecs)) : 0));
-    // What the player found in the level, not how many clues the story has given.
-    setCaption(L"itemsfound", substituteNumber(texts[kItemsFound], p.pickedobjectslevels));
+    setCaption(L"itemsfound", substituteNumber(texts[kItemsFound], clues));
 
     conceal(L"divider", xuiKindImage);
     for (const wchar_t* id : kConcealedLabels) conceal(id, xuiKindLabel);

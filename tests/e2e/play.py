@@ -23,7 +23,7 @@ import window
 
 def menu_and_players(game, screenshot):
     """Start-up, the splash, a new player, the options kept over a restart, the quit question,
-    and the player deleted through its dialog."""
+    a second player made through the player list, and the first deleted through its dialog."""
     menu.leak_checked_start(game)
     game.start_display()
     menu.splash_to_menu(game)
@@ -31,6 +31,7 @@ def menu_and_players(game, screenshot):
     volume = menu.options_keep_the_music_volume(game)
     menu.quit_asks_first(game, screenshot)
     menu.restart_keeps_player_and_options(game, volume)
+    menu.second_player_through_the_list(game, "Ada", "Bea")
     game.quit_by_signal()
     menu.start_to_menu(game, "the third start does not reach the main menu")
     menu.delete_player(game, "Ada")
@@ -52,7 +53,7 @@ def first_level(game, screenshot):
     """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
     resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
     new_player_to_the_first_clue(game)
-    story.level_end(game, last=False)
+    story.level_end(game, last=False, clues=1)
     story.expect_saved(game, "level", "2", "the won first level")
     game.quit_by_signal()
 

@@ -111,6 +111,15 @@ def centred_text_shown(image, box, width, tolerance=6):
     return abs((span[1] - span[0] + 1) - width) <= tolerance and abs((span[0] + span[1]) / 2 - middle) <= tolerance
 
 
+def aligned_text_shown(image, box, width, align="left", tolerance=6):
+    """Whether a line of text of the given width shows in box against its left or right edge."""
+    span = ink_span(image, box)
+    if not span or abs((span[1] - span[0] + 1) - width) > tolerance:
+        return False
+    edge = span[0] - box[0] if align == "left" else box[0] + box[2] - 1 - span[1]
+    return 0 <= edge <= tolerance
+
+
 def press_when_shown(game, command, what, seconds=20):
     """Waits for the dialog button that sends command to show in its normal look, clicks it and
     waits for it to go; a dialog still fading in when clicked is clicked again."""

@@ -30,6 +30,7 @@
 #include "vekSceneButton.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
+#include "vekWinContainer.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -225,6 +226,29 @@ TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
     EXPECT_EQ(player().objects, 30);
     searchSceneAndReturn(L"marsh");
     EXPECT_EQ(player().objects, 20) << "the scene of carried items is played through too";
+}
+
+TEST_F(LevelFlow, TheLevelSummarySaysWhatEachLineCounts) {
+    startStory();
+    openScene(L"mill");
+    findListed(3);
+    run(5.0f);
+    app.onSceneFinished();
+    settle();
+    app.onMiniGameComplete();
+    app.onCommand(L"clueFoundBtnOk");
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
+    auto caption = [this](const wchar_t* id) {
+        auto* label = static_cast<xuiLabel*>(xuiNodeSearchTraversal::findById(app.winContainer, xuiKindLabel, id));
+        return label ? label->getCaption() : L"?";
+    };
+    EXPECT_EQ(caption(L"itemsfound"), L"1") << "the clues so far, under a caption of its own";
+    EXPECT_FALSE(caption(L"itemsfoundlabel").empty());
+    EXPECT_NE(caption(L"levelscorelabel"), caption(L"totalscorelabel")) << "the level's and the story's totals";
+    EXPECT_EQ(caption(L"totalscore"), vekApplication::formatNumber(player().score));
+    // The story's deadline: its levels' 2:05:00 and half an hour more, less the time played.
+    ASSERT_GT(player().time, 5.0f);
+    EXPECT_EQ(caption(L"deadline"), vekClock::formatTime(9300 - static_cast<int>(player().time)));
 }
 
 TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNext) {

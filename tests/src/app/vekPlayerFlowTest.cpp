@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "levelFixture.h"
 #include "playerFixture.h"
 #include "pointerEvent.h"
 #include "vekEditBox.h"
@@ -19,6 +20,7 @@
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiLabel.h"
+#include "xuiPickingTraversal.h"
 
 namespace vek {
 namespace {
@@ -329,6 +331,52 @@ TEST_F(PlayerFlow, TheSelectDialogsButtonsFollowTheList) {
     EXPECT_EQ(state(L"selectplayerokbtn"), xuiButtonNormal) << "a player's row enables them";
     app.enableSelectPlayerDialog(false);
     EXPECT_EQ(state(L"selectplayercancelbtn"), xuiButtonDisabled);
+}
+
+// The player dialogs as the screen shows them: frames, clicks and the keyboard.
+class PlayerDialogsOnScreen : public test::levelFixture {
+protected:
+    void type(const std::wstring& text) {
+        for (wchar_t c : text) {
+            xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
+            app.routeInput(ev);
+        }
+        frame();
+    }
+    void pressReturn() {
+        xuiEvent ev = test::keyPressEvent(13, 13);
+        app.routeInput(ev);
+        frame();
+    }
+    xuiControl* topmostAt(xuiPoint p) { return xuiPickingTraversal().pickAt(&app.rootDocument, p.x, p.y, -1); }
+};
+
+TEST_F(PlayerDialogsOnScreen, ASecondPlayerIsMadeThroughTheListsFirstRow) {
+    app.onCommand(L"createPlayerBtn");
+    settle();
+    ASSERT_EQ(topmostAt(middleOf(app.editBox)), app.editBox) << "on a first start the dialog shows over the menu";
+    type(L"Ada");
+    pressReturn();
+    settle();
+    ASSERT_EQ(app.playerList.size(), 1u);
+
+    app.onCommand(L"selectPlayerBtn");
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgSelectPlayer));
+    xuiRect list = app.listBox->absoluteBounds();
+    click({list.x + list.w / 2, list.y + 14});
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgNewPlayer));
+    EXPECT_EQ(topmostAt(middleOf(app.editBox)), app.editBox) << "the new-player dialog is drawn over the list";
+    type(L"Bea");
+    pressReturn();
+    settle();
+    EXPECT_FALSE(app.isDialogOpen(kDlgNewPlayer));
+    EXPECT_TRUE(app.isDialogOpen(kDlgSelectPlayer)) << "made from the list, the player stays on it";
+    ASSERT_EQ(app.listBox->getRowCount(), 3);
+    EXPECT_EQ(app.listBox->getRow(1).text, L"Ada");
+    EXPECT_EQ(app.listBox->getRow(2).text, L"Bea");
+    EXPECT_EQ(app.mainMenu->getNameLabel()->getCaption(), L"Welcome, Bea");
 }
 
 }  // namespace
