@@ -18,6 +18,7 @@
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekSceneCheck.h"
 #include "vekSpecialItem2.h"
@@ -187,7 +188,7 @@ void vekApplication::onMiniGameComplete() {
     vekPlayerProfile& p = *currentProfile;
     if (devicePanel) {
         stopClock();
-        if (scoreKeeper) p.minigamescore = scoreKeeper->getTotal() - p.levelscore;
+        if (scoreKeeper) p.minigamescore = vekPoints::difference(scoreKeeper->getTotal(), p.levelscore);
     }
     hideSolveButton();
     p.pickedobjectslevels = 0;
@@ -328,7 +329,7 @@ void vekApplication::onGameCompleted() {
     stopClock();
     if (scoreKeeper) {
         currentProfile->levelscore = scoreKeeper->getTotal();
-        currentProfile->score += currentProfile->levelscore;
+        currentProfile->score = vekPoints::sum(currentProfile->score, currentProfile->levelscore);
         recordHighScore();
         scoreKeeper->setTotal(0);
     }
@@ -397,7 +398,7 @@ void vekApplication::showRankUp() {
                       kDlgFinalPuzzleOutOfTimeTryAgain, kDlgFinalPuzzleCorrect, kDlgFinalPuzzleCompleteStage1})
         if (isDialogOpen(other)) return;
     if (auto* label = static_cast<xuiLabel*>(findInDialog(kDlgRankUp, L"lblrank1", xuiKindLabel))) {
-        int total = (scoreKeeper ? scoreKeeper->getTotal() : 0) + currentProfile->score;
+        int total = vekPoints::sum(scoreKeeper ? scoreKeeper->getTotal() : 0, currentProfile->score);
         label->setCaption(formatNumber(total) + L" - " + currentProfile->rankName(currentProfile->rank));
     }
     notice->showAsNotice();
@@ -603,7 +604,7 @@ void vekApplication::announceSpecialItem2() {
     closePlayerNotices();
     enableActivity(false);
     if (complete && devicePanel && scoreKeeper)
-        scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
+        scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
     openDialog(complete ? kDlgUnlimitedModesUnlocked : kDlgSpecialItem2Found, 1, kOpenTime);
 }
 
@@ -619,7 +620,7 @@ void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
     if (unlock) p->isunlimitedsafunlocked = p->isunlimitedbonusunlocked = true;
     firstFind = false;
     if (all && devicePanel && scoreKeeper)
-        scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
+        scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
     if (!notice && !all) return;
     closePlayerNotices();
     enableActivity(false);

@@ -18,6 +18,7 @@
 #include "vekPlayerOnList.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekUserFile.h"
 #include "vekWinContainer.h"
@@ -376,7 +377,7 @@ void vekApplication::updateRank() {
 void vekApplication::updateRankWith(int runningTotal) {
     if (!currentProfile || currentProfile->unlimitedModeActive) return;
     int previous = currentProfile->rank;
-    currentProfile->rank = currentProfile->rankForScore(currentProfile->score + runningTotal);
+    currentProfile->rank = currentProfile->rankForScore(vekPoints::sum(currentProfile->score, runningTotal));
     if (currentProfile->rank > previous) showRankUp();
 }
 

@@ -8,6 +8,7 @@
 #include "gfvfs.h"
 #include "vekLevel.h"
 #include "vekNodeKind.h"
+#include "vekPoints.h"
 #include "vekSpotDiffGame.h"
 #include "vekSpotDiffObject.h"
 #include "xuiContainer.h"
@@ -195,7 +196,7 @@ void vekPlayerProfile::putSetsInLocation(int index, const std::wstring& key, int
 int vekPlayerProfile::totalSetsInLocations(int index) const {
     if (!validMap(index)) return 0;
     return std::accumulate(locationSets[index].begin(), locationSets[index].end(), 0,
-                           [](int sum, const auto& entry) { return sum + entry.second; });
+                           [](int sum, const auto& entry) { return vekPoints::sum(sum, entry.second); });
 }
 
 void vekPlayerProfile::parseSetsInLocations(int index, const std::wstring& text) {
