@@ -2,7 +2,6 @@
 // unlimited and bonus modes.
 #include <algorithm>
 
-#include "Exception.h"
 #include "os.h"
 #include "vekApplication.h"
 #include "vekClock.h"
@@ -25,7 +24,6 @@
 #include "vekText.h"
 #include "vekWinContainer.h"
 #include "xuiFrame.h"
-#include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
@@ -411,8 +409,7 @@ void vekApplication::loadEyeSpySceneFile(const std::wstring& name, const std::ws
     if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound) return;
     unloadEyeSpyScene();
     xmlStringTable strings;
-    if (!name.empty() && !xmlStringParser(&strings).loadSection(L"scene_" + name, L"scene_" + name + L".xml"))
-        throw Exception(L"vekApplicationLevels.cpp", __LINE__, L"string parser error");
+    if (!name.empty()) loadStringSection(strings, L"scene_" + name, L"scene_" + name + L".xml");
     sceneDocument = loadDocument(file, &strings);
     // A scene that does not load leaves the empty scene in place; loadEyeSpyScene reports it.
     if (!sceneDocument) return;

@@ -219,7 +219,11 @@ void vekApplication::releasePlayerViews() {
 
 void vekApplication::bindCurrentPlayer() {
     if (!currentProfile) return;
-    currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    std::vector<std::wstring> problems = currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    if (!problems.empty() && !rankingsProblemsTold) {
+        rankingsProblemsTold = true;
+        reportTableProblems(vekPlayerProfile::kRankingsFile, problems);
+    }
     attachProfileToMap();
     if (devicePanel) {
         devicePanel->setProfile(currentProfile);
