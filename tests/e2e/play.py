@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 
+import boxes
 import menu
 import scenes
 import story
@@ -188,7 +189,8 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
-             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level}
+             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level,
+             "boxsignals": boxes.quit_signals_while_a_box_is_open}
 
 
 def main():
