@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <exception>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "Exception.h"
 #include "gfvfs.h"
