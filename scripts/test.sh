@@ -7,11 +7,11 @@ scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
 cmake --build build/test
 
-# Fuzz the archive reader, the document loader, picture decoding and the save-file reader with clang's libFuzzer; new
+# Fuzz the archive reader, the document loader, picture decoding, the save-file reader and the tuning tables with clang's libFuzzer; new
 # inputs collect in build/fuzz/work-<target>, failures in build/fuzz/.
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz
-for target in archive document picture savefile; do
+for target in archive document picture savefile tuning; do
   mkdir -p "build/fuzz/work-$target"
   dictionary=()
   [ -f "fuzz/dictionary-$target.txt" ] && dictionary=("-dict=fuzz/dictionary-$target.txt")

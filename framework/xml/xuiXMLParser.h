@@ -48,6 +48,8 @@ public:
     virtual int getElementKind(const std::wstring& prefix, const std::wstring& localName);
 
     xuiXMLNodeCache* getNodeCache() { return &cache; }
+    // The file being loaded, as the caller named it (empty for bytes without a name).
+    const std::wstring& getDocumentName() const { return documentName; }
 
     // The flag word of a "flags" value: the words traverse, update, render and events.
     static int parseFlags(std::wstring_view value);
@@ -99,6 +101,7 @@ private:
     std::unordered_map<xuiNode*, size_t> createdIndex;
     bool attributesKept = false;  // until the document element ends
     std::wstring localName;  // scratch space for element names
+    std::wstring documentName;
 };
 
 }  // namespace vek

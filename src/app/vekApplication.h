@@ -283,6 +283,10 @@ public:
     xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings);
     void loadSplashDocument();
     void unloadSplashDocument();
+    // A section of a string file into the table. A file that cannot be read raises "string
+    // parser error" with the file's name and what is wrong with it; a file it includes that is
+    // missing or malformed is told of once.
+    static void loadStringSection(xmlStringTable& table, const std::wstring& section, const std::wstring& file);
     void loadGameData();
     // The game data once: while the maker's picture shows, or as soon as the sequence passes it.
     void ensureGameData();
@@ -568,6 +572,8 @@ public:
     vekMissionLevels* loadLevelList(const std::wstring& file);
     // Tells the player about content the game cannot use; the game goes on without it.
     static void reportContentProblem(const std::wstring& text);
+    // The file's name on a line, then each problem on a line of its own; nothing without any.
+    static void reportTableProblems(const std::wstring& file, const std::vector<std::wstring>& problems);
     xuiDocument* levelsDocument = nullptr;  // owns the level list
 
     // ---- The unlimited modes and the bonus game (vekApplicationUnlimited.cpp) ----
@@ -645,6 +651,7 @@ public:
     bool newPlayerPending = false;
     bool objectsDone = false;
     bool labelFormatsKept = false;
+    bool rankingsProblemsTold = false;  // "rankings.txt" is read for each player, told of once
     bool newPlayerInSelection = false;
     bool newPlayerForOptions = false;
     bool deactivationDeferred = false;

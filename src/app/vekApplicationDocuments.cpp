@@ -1,6 +1,7 @@
 // Loading the splash document, the game data and the main document, and binding the main
 // document's screen objects to the application's fields.
 #include "ArgumentNullException.h"
+#include "ContentProblems.h"
 #include "Exception.h"
 #include "os.h"
 #include "vekAllButton.h"
@@ -106,9 +107,15 @@ void vekApplication::ensureGameData() {
     loadGameData();
 }
 
+void vekApplication::loadStringSection(xmlStringTable& table, const std::wstring& section, const std::wstring& file) {
+    xmlStringParser parser(&table);
+    if (!parser.loadSection(section, file))
+        throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error", file + L": " + parser.getFailure());
+    for (const std::wstring& note : parser.getNotes()) reportProblemOnce(L"The document \"" + file + L"\" " + note + L".");
+}
+
 void vekApplication::loadGameData() {
-    if (!xmlStringParser(&stringTable).loadSection(kMainStringSection, kStringsFile))
-        throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error");
+    loadStringSection(stringTable, kMainStringSection, kStringsFile);
     loadMainDocument();
     loadMusicList();
     loadScoringTable();
@@ -213,10 +220,12 @@ void vekApplication::bindMap() {
 }
 
 void vekApplication::loadScoringTable() {
-    if (!scoreKeeper) return;
-    std::vector<std::wstring> problems = scoreKeeper->loadScoring(kScoringFile);
+    if (scoreKeeper) reportTableProblems(kScoringFile, scoreKeeper->loadScoring(kScoringFile));
+}
+
+void vekApplication::reportTableProblems(const std::wstring& file, const std::vector<std::wstring>& problems) {
     if (problems.empty()) return;
-    std::wstring text = std::wstring(kScoringFile) + L":";
+    std::wstring text = file + L":";
     for (const std::wstring& problem : problems) text += L"\n" + problem;
     reportContentProblem(text);
 }

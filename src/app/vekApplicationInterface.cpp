@@ -14,6 +14,7 @@
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"
@@ -187,7 +188,7 @@ void vekApplication::computeLevelTimeBonus() {
         return;
     }
     int secondsLeft = static_cast<int>(clock->getLimit()) - static_cast<int>(currentProfile->leveltime);
-    currentProfile->levelTimeBonus = secondsLeft * keeper->constant(vekScoringTable::kLevelTimeBonus);
+    currentProfile->levelTimeBonus = vekPoints::product(secondsLeft, keeper->constant(vekScoringTable::kLevelTimeBonus));
 }
 
 void vekApplication::finishMatchTwoGame() {

@@ -18,6 +18,7 @@
 #include "vekPlayerOnList.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekUserFile.h"
 #include "vekWinContainer.h"
@@ -218,7 +219,11 @@ void vekApplication::releasePlayerViews() {
 
 void vekApplication::bindCurrentPlayer() {
     if (!currentProfile) return;
-    currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    std::vector<std::wstring> problems = currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    if (!problems.empty() && !rankingsProblemsTold) {
+        rankingsProblemsTold = true;
+        reportTableProblems(vekPlayerProfile::kRankingsFile, problems);
+    }
     attachProfileToMap();
     if (devicePanel) {
         devicePanel->setProfile(currentProfile);
@@ -376,7 +381,7 @@ void vekApplication::updateRank() {
 void vekApplication::updateRankWith(int runningTotal) {
     if (!currentProfile || currentProfile->unlimitedModeActive) return;
     int previous = currentProfile->rank;
-    currentProfile->rank = currentProfile->rankForScore(currentProfile->score + runningTotal);
+    currentProfile->rank = currentProfile->rankForScore(vekPoints::sum(currentProfile->score, runningTotal));
     if (currentProfile->rank > previous) showRankUp();
 }
 

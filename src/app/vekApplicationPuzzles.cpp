@@ -3,7 +3,6 @@
 // how-to-play dialogs.
 #include <cstdio>
 
-#include "Exception.h"
 #include "os.h"
 #include "vekApplication.h"
 #include "vekMiniGameDoors.h"
@@ -19,7 +18,6 @@
 #include "vekTileRotGameObjects.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTiles.h"
-#include "xmlStringParser.h"
 #include "xuiContainer.h"
 
 namespace vek {
@@ -62,8 +60,7 @@ void vekApplication::loadWordSearchGame(const std::wstring& file) {
     if (!wordSearchGame) return;
     unloadWordSearchGame();
     xmlStringTable words;
-    if (!xmlStringParser(&words).loadSection(kWordSearchSection, kStringsFile))
-        throw Exception(L"vekApplicationPuzzles.cpp", __LINE__, L"string parser error");
+    loadStringSection(words, kWordSearchSection, kStringsFile);
     loadGameContent(wordSearchContent, file, vekKindWordSearchGameTiles, &words);
     bool loaded = wordSearchContent.document != nullptr;
     wordSearchGame->setGrid(static_cast<vekWordSearchGameTiles*>(wordSearchContent.loaded));

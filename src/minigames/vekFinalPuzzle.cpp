@@ -540,7 +540,7 @@ void vekFinalPuzzle::updateStage(float) {
         return;
     case kStageComplete:
         if (scoreKeeper) {
-            scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kFinalePuzzle));
+            scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kFinalePuzzle));
             scoreKeeper->invalidate();
         }
         if (application) application->onGameCompleted();

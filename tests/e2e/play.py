@@ -11,14 +11,15 @@ import sys
 import tempfile
 import time
 
+import boxes
 import menu
 import scenes
 import story
+import window
 from content import Content
 from game import Failure, Game
 from minigames import blocks, finale, jigsaw, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
 from ui import step, wait_clue_dialog
-import window
 
 
 def menu_and_players(game, screenshot):
@@ -203,7 +204,7 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
              "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level,
-             "fullscreen": full_screen}
+             "fullscreen": full_screen, "boxsignals": boxes.quit_signals_while_a_box_is_open}
 
 
 def main():

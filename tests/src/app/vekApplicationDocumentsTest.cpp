@@ -63,5 +63,75 @@ TEST_F(Binding, AStringTableThatDoesNotParseEndsTheLoad) {
     EXPECT_THROW(app.loadGameData(), Exception);
 }
 
+// The box that ends the game names the string file and what is wrong with it.
+TEST_F(Binding, AStringTableThatCannotBeReadIsNamedWithWhatIsWrong) {
+    writeMain("");
+    std::string many = "<strings><section name=\"main\">";
+    for (int i = 0; i < 100000; ++i) many += "<text id=\"t" + std::to_string(i) + "\">x</text>";
+    std::string includesAHugeText = "<!DOCTYPE strings [<!ENTITY app SYSTEM \"strings/app.xml\">]>"
+                                    "<strings><section name=\"main\">&app;</section></strings>";
+    struct Case {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const wchar_t* why;
+    } cases[] = {
+        {"missing", "", L"strings.xml: it is missing, empty or cannot be read"},
+        {"malformed", "<strings>\n<section name=\"main\"><text></section>", L"strings.xml: it is not well-formed (mismatched tag at line 2)"},
+        {"100,000 texts", many + "</section></strings>", L"strings.xml: it expands to more than 16 MiB"},
+        {"one text of 10 MB", includesAHugeText, L"strings.xml: it expands to more than 16 MiB"},
+    };
+    write("strings/app.xml", "<text id=\"huge\">" + std::string(10 << 20, 'x') + "</text>");
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder / "strings.xml");
+        if (!c.bytes.empty()) write("strings.xml", c.bytes);
+        try {
+            app.loadGameData();
+            ADD_FAILURE() << c.what << ": no exception";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.getMessage(), L"string parser error") << c.what;
+            EXPECT_EQ(error.getDetail(), c.why) << c.what;
+            EXPECT_NE(error.toString().find(c.why), std::wstring::npos) << c.what;
+        }
+    }
+}
+
+// A file the string table includes that is missing or malformed is told of once, with both
+// names; the texts of the rest are read.
+TEST_F(Binding, AStringFileThatCannotBeIncludedIsToldOnce) {
+    writeMain("");
+    write("strings.xml", "<!DOCTYPE strings [<!ENTITY app SYSTEM \"strings/app.xml\"><!ENTITY menu SYSTEM \"strings/menu.xml\">]>"
+                         "<strings><section name=\"main\">&app;&menu;<text id=\"hello\">Hello</text></section></strings>");
+    write("strings/menu.xml", "<text id=\"play\">Play</text><text></txet>");
+    write("music.txt", "lake=eyespy1\n");
+    testing::internal::CaptureStderr();
+    app.loadGameData();
+    app.loadStringSection(app.stringTable, L"main", L"strings.xml");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "The document \"strings.xml\" includes \"strings/app.xml\", which is missing or empty; it is read "
+                    "without it.\n"
+                    "The document \"strings.xml\" includes \"strings/menu.xml\", which is not well-formed (mismatched tag "
+                    "at line 1); what follows the error is left out.\n");
+    std::wstring text;
+    EXPECT_TRUE(app.stringTable.lookup(L"hello", text));
+    EXPECT_TRUE(app.stringTable.lookup(L"play", text));
+}
+
+// A main document whose includes nest deeper than the loader allows is refused with its name,
+// not left silently unloaded.
+TEST_F(Binding, AMainDocumentWhoseIncludesNestTooDeepIsToldOf) {
+    std::string declarations = "<!DOCTYPE xui [";
+    for (int i = 0; i <= 16; ++i) {
+        std::string name = "envs/part" + std::to_string(i) + ".xml";
+        declarations += "<!ENTITY part" + std::to_string(i) + " SYSTEM \"" + name + "\">";
+        write(name, "<container>" + (i < 16 ? "&part" + std::to_string(i + 1) + ";" : std::string()) + "</container>");
+    }
+    write("envs.qde", declarations + "]><xui><ost:mainmenu id=\"mainmenu\"/>&part0;</xui>");
+    testing::internal::CaptureStderr();
+    app.loadGameData();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.mainDocument, nullptr);
+    EXPECT_NE(said.find("\"envs.qde\" is not loaded: its external entities nest deeper than 16"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace vek

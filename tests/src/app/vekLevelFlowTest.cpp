@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 #include "vekAllButton.h"
 #include "xuiNodeSearchTraversal.h"
@@ -27,6 +28,7 @@
 #include "vekPickingTraversal.h"
 #include "vekPickingTraversal.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekSceneButton.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
@@ -327,6 +329,26 @@ TEST_F(LevelFlow, QuittingInASceneAndPlayingAgainResumesItsListAndFinds) {
     int taken = 0;
     for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) taken += e && e->checkComplete();
     EXPECT_EQ(taken, 3);
+}
+
+// A save's scores at the largest count it is read as add up, on the map's panel, to a sum held
+// in range.
+TEST_F(LevelFlow, TheLargestScoresOfASaveShowAHeldSumOnTheMapsPanel) {
+    startStory();
+    restartProgram();
+    std::string save = folder.read("save0.qde");
+    for (const char* name : {"score", "levelscore"})
+        save = std::regex_replace(save, std::regex(std::string("\\b") + name + "=\"[^\"]*\""),
+                                  std::string(name) + "=\"1073741824\"");
+    folder.write("save0.qde", save);
+    restartProgram(false);
+    ASSERT_EQ(player().score, 1073741824);
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    auto* shown = static_cast<xuiLabel*>(app.devicePanel->findChild(L"playerinfo_playerscore", xuiKindLabel));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->getCaption().find(vekApplication::formatNumber(vekPoints::kLimit)), std::wstring::npos)
+        << os::toUtf8(shown->getCaption());
 }
 
 TEST_F(LevelFlow, ASavedLevelOutsideTheListStartsTheMissionAgain) {
