@@ -8,6 +8,7 @@
 #include "vekEyeSpyPlaylist.h"
 #include "vekFloatingPoints.h"
 #include "vekEditBox.h"
+#include "vekFinalPuzzleObject.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekJigSawGamePiece.h"
 #include "vekNodeKind.h"
@@ -108,6 +109,8 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
     if (picked->isA(vekKindEditBox)) return static_cast<vekEditBox*>(picked)->applyCursor(cursor);
+    if (vekFinalPuzzleObject::isOne(picked))
+        return static_cast<vekFinalPuzzleObject*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindBlockPuzzleGameBlock)) return static_cast<vekBlockPuzzleGameBlock*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindJigSawGamePiece)) return static_cast<vekJigSawGamePiece*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {

@@ -7,9 +7,12 @@
 
 #include "finaleFixture.h"
 #include "vekClock.h"
+#include "vekFinalPuzzleScrollItemBox.h"
+#include "vekFinalSilhouettePuzzle.h"
 #include "vekMissionDialog.h"
 #include "vekPda.h"
 #include "vekScore.h"
+#include "xuiCursor.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -124,6 +127,32 @@ TEST_F(Finale, QuittingInTheRoomComesBackToTheJigSaw) {
     EXPECT_TRUE(player().isfinalpuzzle || player().isfinaljigsaw);
     app.onCommand(L"adventureBtn");
     ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalJigSaw && !app.transitionRunning; }));
+}
+
+// The pointer turns into the hand over what the silhouette stage lets the player take, and back
+// into the arrow off it.
+TEST_F(Finale, TheHandShowsOverTheSilhouetteStagesObjects) {
+    reachLastSummary();
+    enterSilhouetteStageFromTheSummary();
+    closeWithOk(kDlgHowToPlayFinalPuzzle3);
+    vekFinalPuzzleScrollItemBox* box = app.finalSilhouettePuzzle->getItemBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->getRow().empty());
+    struct Row {
+        const char* what;
+        xuiPoint at;
+        const wchar_t* shape;
+    };
+    const Row kRows[] = {
+        {"an object in the item box", middleOf(box->getRow().front()), L"hand"},
+        {"the stage's empty floor", {400, 5}, L"arrow"},
+    };
+    for (const Row& row : kRows) {
+        gfSDLMoveMouse(row.at.x, row.at.y);
+        send(xuiMouseMotion, row.at);
+        frame();
+        EXPECT_EQ(app.cursor->getSystemCursorName(), row.shape) << row.what;
+    }
 }
 
 TEST_F(Finale, TheRoomsHelpPageFollowsItsPart) {
