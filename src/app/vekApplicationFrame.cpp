@@ -15,6 +15,7 @@
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekMap.h"
+#include "vekMatchThreeGame.h"
 #include "vekPickingTraversal.h"
 #include "vekTreeChanges.h"
 #include "xuiButton.h"
@@ -156,6 +157,9 @@ void vekApplication::deactivate() {
     }
     if (dialogState != 0) return;
     if (!pausedByDeactivation) {
+        // Match three pauses first: a tutorial step that the pause closes gives the panel back,
+        // which is then remembered as it is for the return.
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(true);
         suspendFloatingPoints(true, true);
         enablePdaButtons(false, true, true);
     }
@@ -215,6 +219,7 @@ void vekApplication::activate() {
         if (devicePanel) devicePanel->pauseClock(false);
         break;
     default:
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(false);
         if (activity > kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
             activity != kActivityNoGame16) {
             enableNode(activityView(activity), true);

@@ -9,6 +9,7 @@
 #include "vekMatchThreeGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "vekScore.h"
@@ -269,6 +270,72 @@ TEST_F(MatchThree, TheMenuPausesAndItsHelpPageResumes) {
     app.onCommand(L"helpDoneBtn9");
     EXPECT_TRUE(itemsShown());
     EXPECT_TRUE(board()->hasFlags(xuiFlagUpdate));
+}
+
+// The window losing activation and the panel's pause button both pause the game: its items
+// hide and its board stops; the return gives them back.
+TEST_F(MatchThree, TheWindowsDeactivationAndThePauseButtonPauseTheGame) {
+    vekPauseButton pause;
+    pause.setApplication(&app);
+    struct Row {
+        const char* what;
+        std::function<void()> pauseGame;
+    };
+    const Row kRows[] = {{"the window's deactivation", [&] { app.deactivate(); }},
+                         {"the pause button", [&] { pause.onClick(); }}};
+    writeLevel("story.mtg", {});
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        enter("story.mtg");
+        ASSERT_TRUE(reachPlay());
+        row.pauseGame();
+        EXPECT_FALSE(itemsShown());
+        EXPECT_FALSE(board()->hasFlags(xuiFlagUpdate));
+        EXPECT_FALSE(board()->hasFlags(xuiFlagEvents));
+        app.activate();
+        EXPECT_TRUE(itemsShown());
+        EXPECT_TRUE(board()->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+    }
+}
+
+// A pause during a tutorial step closes the step; the game comes back from the pause with the
+// panel and the clock as the step's own close gives them.
+TEST_F(MatchThree, APauseClosesATutorialStepAndThePanelComesBackAfterIt) {
+    LevelSpec eightByEight;
+    eightByEight.shape = std::vector<std::string>(8, "########");
+    writeLevel("story.mtg", eightByEight);
+    struct Row {
+        const char* what;
+        bool secondStep;
+        const wchar_t* box;
+        int stateAfter;
+    };
+    for (const Row& row : {Row{"the first step", false, L"match3_help_db1", vekMatchThreeGame::kPlaying},
+                           Row{"the second step", true, L"match3_help_db2", vekMatchThreeGame::kResolving}}) {
+        SCOPED_TRACE(row.what);
+        profile.isfirsttimematchthreegame = true;
+        enter("story.mtg");
+        ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kHelpStep1); }), 0.0f);
+        if (row.secondStep) {
+            ASSERT_TRUE(press(3, 0)) << "any press ends the first step";
+            press(5, 3);
+            xuiEvent drag;
+            drag.type = xuiMouseMotion;
+            drag.x = 100 + 10 * 4 + 5;
+            drag.y = 100 + 10 * 3 + 5;
+            game->handleEvent(&drag);
+            ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kHelpStep2); }), 0.0f);
+        }
+        app.deactivate();
+        EXPECT_TRUE(inState(row.stateAfter));
+        EXPECT_FALSE(app.findNodeByIdAndKind(row.box, xuiKindContainer, game)->hasFlags(xuiFlagRender));
+        EXPECT_FALSE(test::anyButtonEnabled(pda)) << "nothing takes a press while paused";
+        app.activate();
+        ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kPlaying); }), 0.0f);
+        for (int button : {kPdaMenuButton, kPdaPauseButton, kPdaSkipButton}) EXPECT_TRUE(test::buttonEnabled(pda, button)) << button;
+        EXPECT_FALSE(test::clockPaused(pda));
+        EXPECT_TRUE(itemsShown());
+    }
 }
 
 TEST_F(MatchThree, ShuffleCommands) {
