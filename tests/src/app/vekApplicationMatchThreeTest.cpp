@@ -1,5 +1,6 @@
 #include "appFixture.h"
 #include "../minigames/realPanel.h"
+#include "silentAudio.h"
 #include "xuiContainer.h"
 #include "matchThreeLevel.h"
 #include "vekLeaveDialog.h"
@@ -196,8 +197,16 @@ TEST_F(MatchThree, TheLastBonusLevelHasItsFlagItsGoalAndTheShuffle) {
 
 // The screen's fade-in ends a first visit: the save must not offer it again, and the panel
 // and the clock, held while the first visit was pending, come back (a tutorial holds them
-// again itself once the doors have opened).
+// again itself once the doors have opened). The game's start sound plays.
 TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
+    test::SilentAudio audio;
+    ASSERT_TRUE(audio.started);
+    gfvfsMountArchive(L"sounds", os::fromUtf8(test::kGameFolder) + L"/Vellmarsh.z");
+    xuiSFX start;
+    start.load(L"sounds:sounds/success.wav");
+    ASSERT_NE(start.getSample(), 0u);
+    xuiSFX* bound = game->getSound(vekMatchThreeGame::kSoundStart);
+    game->setSound(vekMatchThreeGame::kSoundStart, &start);
     struct Case {
         const char* name;
         bool firstTime, bonus;
@@ -214,13 +223,17 @@ TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
         app.sceneName = L"test";
         enter(c.bonus ? "matchthree01.mtg" : "story.mtg");
         app.screen = kScreenMatchThree;
+        start.stop();
         app.onScreenFadeDone(true);
         EXPECT_FALSE(profile.isfirsttimematchthreegame);
         EXPECT_TRUE(test::buttonEnabled(pda, kPdaMenuButton));
         EXPECT_EQ(test::buttonEnabled(pda, kPdaHintButton), c.bonus);
         EXPECT_FALSE(test::clockPaused(pda));
         EXPECT_TRUE(game->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+        EXPECT_TRUE(test::SilentAudio::playing(start));
     }
+    game->setSound(vekMatchThreeGame::kSoundStart, bound);
+    gfvfsUnmount(L"sounds");
 }
 
 // A level's pictures wait hidden for the scene that picks one; a picture marked for updates

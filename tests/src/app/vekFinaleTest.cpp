@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "finaleFixture.h"
+#include "silentAudio.h"
 #include "vekClock.h"
 #include "vekFinalPuzzleScrollItemBox.h"
 #include "vekFinalSilhouettePuzzle.h"
@@ -153,6 +154,23 @@ TEST_F(Finale, TheHandShowsOverTheSilhouetteStagesObjects) {
         frame();
         EXPECT_EQ(app.cursor->getSystemCursorName(), row.shape) << row.what;
     }
+}
+
+// The credits' fade-in ends with the sound of the finished room.
+TEST_F(Finale, TheCreditsComeWithTheRoomsCompletedSound) {
+    test::SilentAudio audio;
+    ASSERT_TRUE(audio.started);
+    xuiSFX completed;
+    completed.load(L"sounds/success.wav");
+    ASSERT_NE(completed.getSample(), 0u);
+    newPlayer(L"Ada");
+    xuiSFX* bound = room()->getSound(vekFinalPuzzle::kCompletedSound);
+    room()->setSound(vekFinalPuzzle::kCompletedSound, &completed);
+    app.showEndMissionDialog();
+    EXPECT_FALSE(test::SilentAudio::playing(completed)) << "not before the credits show";
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgEndMission) && !app.transitionRunning; }, 10.0f));
+    EXPECT_TRUE(test::SilentAudio::playing(completed));
+    room()->setSound(vekFinalPuzzle::kCompletedSound, bound);
 }
 
 TEST_F(Finale, TheRoomsHelpPageFollowsItsPart) {
