@@ -84,8 +84,10 @@ void vekApplication::loadLevelContent(vekGameContent& content, const std::wstrin
     unreadable.report(file);
 }
 
+// A place location may still be loaded (the map keeps every game's level): it goes first.
 void vekApplication::loadPlaceGame(const std::wstring& file) {
     if (!placeGame) return;
+    unloadPlaceGame();
     loadLevelContent(placeGameContent, file, [this](xuiDocument* d) { return detachNode(d, vekKindPlaceGameObjects); });
     placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.loaded));
 }
