@@ -120,14 +120,20 @@ TEST_F(Finale, TimeRunningOutInTheFinaleStartsItAgainFromTheJigSawWithTheTotalUn
     }
 }
 
+// The resumed finale counts its jigsaw's points once: from 0 again, as at its first entry.
 TEST_F(Finale, QuittingInTheRoomComesBackToTheJigSaw) {
     reachFinale();
     playJigSawToTheRoom();
+    int jigsawPoints = app.scoreKeeper->getTotal();
+    ASSERT_GT(jigsawPoints, 0);
     restartProgram();
     ASSERT_NE(app.currentProfile, nullptr);
     EXPECT_TRUE(player().isfinalpuzzle || player().isfinaljigsaw);
     app.onCommand(L"adventureBtn");
     ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalJigSaw && !app.transitionRunning; }));
+    EXPECT_EQ(app.scoreKeeper->getTotal(), 0);
+    playJigSawToTheRoom();
+    EXPECT_EQ(app.scoreKeeper->getTotal(), jigsawPoints);
 }
 
 // The pointer turns into the hand over what the silhouette stage lets the player take, and back
