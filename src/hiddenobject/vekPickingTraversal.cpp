@@ -60,12 +60,15 @@ xuiControl* vekPickingTraversal::pickSlider(xuiNode* node, int x, int y) {
     return opaqueAt(slider->getKnobTexture(slider->getKnobState()), r, x, y) ? slider : nullptr;
 }
 
-// A tool answers over its hit rectangle, where it takes effect, except while it can be clicked
-// in the scene or lies in the item box: then over itself.
+// A tool answers over its hit rectangle, where a drop takes effect, except while it can be
+// clicked in the scene or lies in the item box: then over itself, on a solid pixel of its
+// picture. The whole hit rectangle takes the drop, and the picture is not drawn there, so
+// its pixels decide nothing over it.
 xuiControl* vekPickingTraversal::pickFinalPuzzleObject(xuiNode* node, int x, int y) {
     auto* object = static_cast<vekFinalPuzzleObject*>(node);
-    bool ownBounds = object->isInItemBox() || object->getState() == kObjectClickable || !object->hasHitRect();
-    xuiRect r = ownBounds ? object->bounds() : object->getHitRect();
+    bool overItself = object->isInItemBox() || object->getState() == kObjectClickable || !object->hasHitRect();
+    if (!overItself) return object->getHitRect().containsPoint(x, y) ? object : nullptr;
+    xuiRect r = object->bounds();
     if (!r.containsPoint(x, y)) return nullptr;
     return !object->getTexture() || opaqueAt(object->getTexture(), r, x, y) ? object : nullptr;
 }

@@ -43,9 +43,9 @@ TEST_F(PickingTest, TheFindListAndPopUpsAreNeverPicked) {
     (void)popup;
 }
 
-// A tool of the final room answers over its hit rectangle, where a drop takes effect, unless it
-// can be clicked in the scene or lies in the item box; the minefield's cells and the silhouette
-// objects answer as the images they are. Each answers only on a solid pixel of its picture.
+// A tool of the final room answers over the whole of its hit rectangle, where a drop takes
+// effect, unless it can be clicked in the scene or lies in the item box: then over a solid pixel
+// of itself. The minefield's cells and the silhouette objects answer as the images they are.
 TEST_F(PickingTest, TheFinalesObjectsAnswerByTheirOwnRules) {
     constexpr xuiRect kHitRect{300, 200, 40, 40};
     struct Row {
@@ -58,7 +58,7 @@ TEST_F(PickingTest, TheFinalesObjectsAnswerByTheirOwnRules) {
     const Row kRows[] = {
         {"a tool in hand, over its hit rectangle", vekKindFinalPuzzleObject, kObjectDragged, false, true, true, {302, 202}, true},
         {"a tool in hand, over itself", vekKindFinalPuzzleObject, kObjectDragged, false, true, true, {102, 102}, false},
-        {"a tool in hand, over the rectangle's hole", vekKindFinalPuzzleObject, kObjectDragged, false, true, true, {320, 220}, false},
+        {"a tool in hand, anywhere in its hit rectangle", vekKindFinalPuzzleObject, kObjectDragged, false, true, true, {320, 220}, true},
         {"a clickable tool, over itself", vekKindFinalPuzzleObject, kObjectClickable, false, true, true, {102, 102}, true},
         {"a clickable tool, over its hit rectangle", vekKindFinalPuzzleObject, kObjectClickable, false, true, true, {302, 202}, false},
         {"a clickable tool, over its hole", vekKindFinalPuzzleObject, kObjectClickable, false, true, true, {120, 120}, false},
