@@ -3,6 +3,7 @@
 // the options. The game's subclass vekOstrel supplies the game's own decisions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -682,6 +683,9 @@ public:
     vekGameContent wordSearchContent;
     vekMatchTwoGame* matchTwoGame = nullptr;
     vekGameContent matchTwoContent;  // bound: the board, which stays; its children are loaded
+    // The bound board's own back, highlight and select textures, which it gets back when a
+    // level that gave it its own goes with its document.
+    std::array<xuiTexture*, 3> matchTwoBoardTextures{};
     vekMatchThreeGame* matchThreeGame = nullptr;
     vekGameContent matchThreeContent;
     vekBlockPuzzleGame* blockPuzzleGame = nullptr;

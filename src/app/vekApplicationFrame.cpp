@@ -8,12 +8,14 @@
 #include "vekEyeSpyPlaylist.h"
 #include "vekFloatingPoints.h"
 #include "vekEditBox.h"
+#include "vekFinalPuzzleObject.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekJigSawGamePiece.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekMap.h"
+#include "vekMatchThreeGame.h"
 #include "vekPickingTraversal.h"
 #include "vekTreeChanges.h"
 #include "xuiButton.h"
@@ -108,6 +110,8 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
     if (picked->isA(vekKindEditBox)) return static_cast<vekEditBox*>(picked)->applyCursor(cursor);
+    if (vekFinalPuzzleObject::isOne(picked))
+        return static_cast<vekFinalPuzzleObject*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindBlockPuzzleGameBlock)) return static_cast<vekBlockPuzzleGameBlock*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindJigSawGamePiece)) return static_cast<vekJigSawGamePiece*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {
@@ -153,6 +157,9 @@ void vekApplication::deactivate() {
     }
     if (dialogState != 0) return;
     if (!pausedByDeactivation) {
+        // Match three pauses first: a tutorial step that the pause closes gives the panel back,
+        // which is then remembered as it is for the return.
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(true);
         suspendFloatingPoints(true, true);
         enablePdaButtons(false, true, true);
     }
@@ -212,6 +219,7 @@ void vekApplication::activate() {
         if (devicePanel) devicePanel->pauseClock(false);
         break;
     default:
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(false);
         if (activity > kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
             activity != kActivityNoGame16) {
             enableNode(activityView(activity), true);

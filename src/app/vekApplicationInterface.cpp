@@ -9,6 +9,7 @@
 #include "vekLevel.h"
 #include "vekMainMenu.h"
 #include "vekMap.h"
+#include "vekMatchThreeGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
@@ -19,6 +20,7 @@
 #include "xuiContainer.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
+#include "xuiSFX.h"
 
 namespace vek {
 
@@ -206,6 +208,7 @@ void vekApplication::resumeMatchThree() {
     enablePdaButtons(!currentProfile->isfirsttimematchthreegame, true, true);
     currentProfile->isfirsttimematchthreegame = false;
     enableActivity(true);
+    if (xuiSFX* start = matchThreeGame ? matchThreeGame->getSound(vekMatchThreeGame::kSoundStart) : nullptr) start->play();
 }
 
 void vekApplication::showMatchThreeHelp(bool show, int step, int x, int y) {

@@ -66,6 +66,10 @@ void vekApplication::startAdventure() {
     p.unlimitedModeActive = false;
     loadLevels(true);
     if (p.isfinaljigsaw || p.isfinalpuzzle) {
+        // The finale starts again from its jigsaw: its points count from 0 as at its first
+        // entry, not on from the total that a quit in it kept.
+        p.levelscore = 0;
+        if (scoreKeeper) scoreKeeper->setTotal(0);
         p.finalpuzzle = 0;
         loadLevelFile(kLoadFinalJigSaw, kFinalJigSawFile);
         setScreen(kScreenFinalJigSaw, true);

@@ -92,6 +92,16 @@ def sample_points(picture, count=3):
     return points
 
 
+def scoring_value(name):
+    """A number of the archive's scoring table, "scoring.txt" (name=value lines)."""
+    with open(os.path.join(ARCHIVE, "scoring.txt"), encoding="utf-8") as f:
+        for line in f:
+            key, _, value = line.strip().partition("=")
+            if key == name:
+                return int(float(value))
+    raise KeyError(name + " is not in scoring.txt")
+
+
 def strings():
     """The texts of the archive's string files by id, as the game shows them."""
     found = {}

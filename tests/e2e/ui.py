@@ -1,6 +1,7 @@
 """What every part of the run shares: reporting a step, the colours of the sample content as
 the window shows them, and the looks of the screens and dialogs it waits for."""
 
+import os
 import time
 
 from content import OST
@@ -99,6 +100,72 @@ def ink_span(image, box, brighter_than=150):
     columns = [x for x in range(x0, x0 + w)
                if any(sum(image.getpixel((x, y))[:3]) > 3 * brighter_than for y in range(y0, y0 + h))]
     return (columns[0], columns[-1]) if columns else None
+
+
+SCORE_BOX = (594, 494, 90, 24)  # the device panel's score, left-aligned in the body font
+
+
+def digit_shapes(content, font_id="fontbody"):
+    """The solid pixels of each digit and of the thousands separator in a font's glyph strip,
+    cropped to the glyph's ink, by character."""
+    import xml.etree.ElementTree as ET
+    font = content.element("font", id=font_id)
+    metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+    strip = content.picture(content.textures[font.get("tex")])
+    shapes = {}
+    for info in metrics.iter("charinfo"):
+        char = info.get("char")
+        if char not in "0123456789,":
+            continue
+        left, width = int(info.get("offset")), int(info.get("width"))
+        shapes[char] = cropped({(x, y) for x in range(width) for y in range(strip.size[1])
+                                if strip.getpixel((left + x, y))[3] > 128})
+    return shapes
+
+
+def cropped(points):
+    if not points:
+        return frozenset()
+    left, top = min(x for x, _ in points), min(y for _, y in points)
+    return frozenset((x - left, y - top) for x, y in points)
+
+
+def read_number(content, image, box, brighter_than=160):
+    """The number that a line of light digits in the body font shows in box (x, y, w, h),
+    read glyph by glyph (each a run of lit columns) against the font's own shapes; None when
+    the box shows no digits or a shape that is none of them."""
+    shapes = digit_shapes(content)
+    x0, y0, w, h = box
+    lit = {(x, y) for x in range(w) for y in range(h) if sum(image.getpixel((x0 + x, y0 + y))[:3]) > 3 * brighter_than}
+    columns = sorted({x for x, _ in lit})
+    text, run = "", []
+    for x in columns + [None]:
+        if run and (x is None or x != run[-1] + 1):
+            glyph = cropped({p for p in lit if run[0] <= p[0] <= run[-1]})
+            # The window's anti-aliasing differs from the strip's at a few edge pixels: the
+            # nearest shape counts when it is clearly nearer than any other.
+            (best, char), (second, _) = sorted((len(glyph ^ s), c) for c, s in shapes.items())[:2]
+            if best > len(glyph) // 4 or 2 * best >= second:
+                return None
+            text += char
+            run = []
+        if x is not None:
+            run.append(x)
+    digits = text.replace(",", "")
+    return int(digits) if digits else None
+
+
+def panel_score(game, seconds=10):
+    """The device panel's score once two screenshots a moment apart read the same number."""
+    last = None
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        score = read_number(game.content, game.shot(), SCORE_BOX)
+        if score is not None and score == last:
+            return score
+        last = score
+        time.sleep(0.4)
+    raise Failure("the panel's score does not read as a steady number (last read: %s)" % last)
 
 
 def centred_text_shown(image, box, width, tolerance=6):

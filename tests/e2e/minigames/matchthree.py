@@ -8,7 +8,7 @@ from content import OST, SCREEN_H, SCREEN_W, level_file, strings, text_width
 from game import Failure, colour
 from minigames import doors
 from story import expect_saved, save_field
-from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
+from ui import (MENU_BUTTON, REST, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
                 near, press_dialog_button, rest_pointer, step, wait_dialog)
 
 ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
@@ -212,6 +212,45 @@ def in_game_menu(game, board):
     step("match three: the in-game menu opened over the board; Resume gave it back as it was")
 
 
+PANEL_PAUSE = (736, 477)
+PAUSE_PANEL = (220, 240, 360, 120)  # the paused notice in the middle of the veil
+VEIL_LEFT = (255 - 150) / 255  # the pause's veil, black at alpha 150
+
+
+def items_under_veil(board, before, image):
+    """The cells outside the paused notice whose item (as the picture before shows it) still
+    shows through the pause's veil."""
+    x0, y0, w, h = PAUSE_PANEL
+    shown = []
+    for cell in board.cells:
+        x, y = board.centre(cell)
+        if x0 <= x < x0 + w and y0 <= y < y0 + h:
+            continue
+        if near(image.getpixel((x, y)), veiled(before.getpixel((x, y))), 8):
+            shown.append(cell)
+    return shown
+
+
+def veiled(rgb):
+    return tuple(int(c * VEIL_LEFT) for c in rgb[:3])
+
+
+def pause_button(game, board):
+    """The panel's Pause: the board's items hide under the veil; a click gives them back."""
+    grid = board.settled(game)
+    before = game.shot()
+    game.click(*PANEL_PAUSE)
+    rest_pointer(game)
+    game.wait_for(lambda image: near(image.getpixel(REST), veiled(before.getpixel(REST)), 10) and
+                  not items_under_veil(board, before, image), 5,
+                  "the panel's Pause leaves the board's items showing under its veil")
+    time.sleep(0.5)
+    game.click(*REST)
+    if board.settled(game) != grid:
+        raise Failure("the board changed under the pause")
+    step("match three: the panel's Pause hid the board's items under its veil; a click gave them back as they were")
+
+
 def skip(game, first_time=True):
     game.click(*PANEL_SKIP)
     rest_pointer(game)
@@ -233,6 +272,7 @@ def play_story(game, level="match3story01.mtg"):
         grid = board.settled(game)
     undo_invalid_swap(game, board, grid)
     in_game_menu(game, board)
+    pause_button(game, board)
     skip(game)
     x, y = game.content.dialog_button("clueFoundBtnOk")
     game.wait_for(lambda image: near(image.getpixel((x - 60, y)), MENU_BUTTON, 16), 15,

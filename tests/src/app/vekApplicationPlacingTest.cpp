@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <unistd.h>
 
@@ -199,6 +200,19 @@ TEST_F(PlacingGames, MatchTwoMovesTheTilesIntoTheBoundBoard) {
         EXPECT_EQ(board->getChildCount(), 0) << "leaving unloads the tiles";
     }
     app.unloadMatchTwoGame();
+}
+
+// The back, highlight and select textures that a level gives the bound board go with the
+// level's document; the board has its own again.
+TEST_F(PlacingGames, AMatchTwoLevelsTexturesGoWithIt) {
+    vekMatchTwoGameBoard* board = app.matchTwoBoard();
+    const int kLevelTextures[] = {vekMatchTwoGameBoard::kBack, vekMatchTwoGameBoard::kHighlight, vekMatchTwoGameBoard::kSelect};
+    std::map<int, xuiTexture*> own;
+    for (int t : kLevelTextures) own[t] = board->getTexture(t);
+    app.loadMatchTwoGame(L"matchtwo01.m2g");
+    for (int t : kLevelTextures) EXPECT_NE(board->getTexture(t), own[t]) << "the level's own, texture " << t;
+    app.unloadMatchTwoGame();
+    for (int t : kLevelTextures) EXPECT_EQ(board->getTexture(t), own[t]) << "texture " << t;
 }
 
 TEST_F(PlacingGames, TheJigsawCutsElevenLoosePiecesAndOneInPlace) {

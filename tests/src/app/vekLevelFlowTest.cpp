@@ -74,6 +74,11 @@ protected:
         app.enableActivity(true);
         app.setScreen(kScreenMap, false);
         ASSERT_TRUE(mapReady());
+        // The pointer goes to the panel's Menu: a scene button it was over is left.
+        xuiPoint menu = middleOf(app.devicePanel->getButton(kPdaMenuButton));
+        gfSDLMoveMouse(menu.x, menu.y);
+        send(xuiMouseMotion, menu);
+        frame();
         app.onCommand(L"pdaMenuBtn");
         ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
     }
@@ -473,6 +478,41 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
     EXPECT_EQ(app.locationKind, 0);
     EXPECT_FALSE(app.isDialogOpen(kDlgMenu));
     EXPECT_TRUE(app.map->pageButtons().front()->hasFlags(xuiFlagEvents));
+}
+
+// A player whose last level's place is searched stands on the map with the panel's Solve. The
+// place played in the place mode first stays loaded on the map; the level's own place game,
+// which the Solve launches, takes the main document's place for itself.
+TEST_F(LevelFlow, TheSolvesPlaceGameReplacesAPlaceLocationLeftOnTheMap) {
+    startStory();
+    player().isfirsttimehintsaf = false;  // no first-time hint notice on the way
+    player().level = app.levels->getChildCount();
+    player().pickedobjectslevels = vekLevel::kObjectsPerScene;
+    player().isnewmissionlevel = false;
+    app.savePlayer(true);
+    restartProgram(false);
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    ASSERT_EQ(app.currentLevel->minigame, L"placeobjects01.pog");
+    ASSERT_TRUE(app.objectsDone);
+
+    ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+    clickButtonIn(kDlgMenu, L"menuPlaceModeBtn");
+    click(middleOf(sceneButton(L"mill")));
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityPlaceGame && !app.transitionRunning; }));
+    EXPECT_EQ(app.placeGameContent.file, L"place_mill.pog");
+    ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+    clickButtonIn(kDlgMenu, L"menuNormalModeBtn");
+    ASSERT_TRUE(mapReady());
+    xuiButton* solve = app.devicePanel->getButton(kPdaButton2);
+    ASSERT_TRUE(solve->hasFlags(xuiFlagRender | xuiFlagEvents));
+    click(middleOf(solve));
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityPlaceGame && !app.transitionRunning; }));
+    EXPECT_EQ(app.placeGameContent.file, L"placeobjects01.pog");
+    ASSERT_NE(app.placeGameContent.loaded, nullptr);
+    std::vector<xuiNode*> shown = xuiNodeSearchTraversal::findAll(app.mainDocument, vekKindPlaceGameObjects);
+    ASSERT_EQ(shown.size(), 1u) << "one place game's objects in the main document";
+    EXPECT_EQ(shown.front(), app.placeGameContent.loaded);
 }
 
 // ---- The unlimited modes ----
