@@ -190,6 +190,12 @@ public:
     void updateCursorAt(int x, int y);
     void updateFinalPuzzleCursor();
     void suspendFloatingPoints(bool suspend, bool hide);
+    // Draws the root document's invalid region into the context, each rectangle from black
+    // while the root document holds the whole picture; whole first invalidates everything, so
+    // that the context's target receives a complete frame.
+    void renderScene(xuiRenderContext& ctx, bool whole);
+    // False only while a splash picture, which lies outside the root document, is the screen.
+    bool rootHoldsPicture() const;
 
     // ---- Screens, activities and fades (vekApplicationScreens.cpp) ----
     void setScreen(int id, bool crossFade);

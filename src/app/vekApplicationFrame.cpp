@@ -38,6 +38,7 @@ namespace vek {
 namespace {
 
 constexpr xuiRect kVersionTextArea{720, 580, 80, 20};
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int kAllFlags = xuiFlagTraverse | xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
 
 }  // namespace
@@ -63,10 +64,7 @@ void vekApplication::runFrame(float seconds) {
 
     xuiRenderContext context(screenTexture);
     bool renderNormally = !renderHook || renderHook(&context, hookOwner, renderHookData, frameTime);
-    if (renderNormally && rootDocument.hasInvalidRegion()) {
-        xuiRenderingTraversal(&context).traverse(&rootDocument);
-        rootDocument.clearInvalidRegion();
-    }
+    if (renderNormally) renderScene(context, false);
     if (showVersionText) renderVersionText(context);
     gfSDLFlip(display);
 
@@ -74,6 +72,31 @@ void vekApplication::runFrame(float seconds) {
         deactivationDeferred = false;
         deactivate();
     }
+}
+
+// Only the invalid rectangles are drawn again. Where translucent controls lie over nothing
+// opaque (the device panel below a mini-game, a veil), a rectangle drawn over what the last frame
+// left would add one more coat each time and keep what moved away showing through; from black
+// it comes out as the first frame drew it.
+void vekApplication::renderScene(xuiRenderContext& context, bool whole) {
+    if (whole) {
+        rootDocument.invalidateAll();
+        xuiInvalidateTraversal().traverse(&rootDocument);
+    }
+    if (!rootDocument.hasInvalidRegion()) return;
+    if (whole || rootHoldsPicture()) {
+        context.setClip(kScreenRect);
+        for (const xuiRect& r : rootDocument.getInvalidRegion()) context.clearRect(r, kOpaqueBlack);
+    }
+    xuiRenderingTraversal(&context).traverse(&rootDocument);
+    rootDocument.clearInvalidRegion();
+}
+
+// A splash picture is drawn by its fade and stays on the screen; the root document only lays
+// the title's overlays over it.
+bool vekApplication::rootHoldsPicture() const {
+    xuiNode* view = screenView(screen);
+    return !view || view->liesWithin(&rootDocument);
 }
 
 void vekApplication::renderVersionText(xuiRenderContext& context) {
