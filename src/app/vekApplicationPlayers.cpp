@@ -102,7 +102,7 @@ void vekApplication::foldGameStateIntoProfile(bool full) {
     vekPlayerProfile& profile = *currentProfile;
     bool unlimited = profileInUnlimitedMode();
     if (activity == kActivityEyeSpy && eyeSpyArea) foldSceneIntoProfile(profile, unlimited);
-    foldMiniGameIntoProfile(profile, unlimited);
+    if (activity == kActivitySpotDiff) foldMiniGameIntoProfile(profile, unlimited);
     if (full && activity != kActivityMainMenu && devicePanel) {
         int mode = profile.unlimitedmode == vekPlayerProfile::kBonusGame ? 1 : 0;
         if (scoreKeeper) {
@@ -204,7 +204,11 @@ void vekApplication::releasePlayer() {
     if (devicePanel) devicePanel->setProfile(nullptr);
     for (vekWinContainer* panel : {winContainer, winContainer2})
         if (panel) panel->setProfile(nullptr);
-    if (eyeSpyArea) eyeSpyArea->setProfile(nullptr);
+    if (eyeSpyArea) {
+        eyeSpyArea->setProfile(nullptr);
+        // The area's picked records are the current player's finds: they go with the player.
+        for (bool unlimited : {false, true}) eyeSpyArea->clearPickedRecords(unlimited);
+    }
     detachProfileFromMap();
     xuiNode* owner = currentProfileDocument ? currentProfileDocument : currentProfile;
     currentProfile = nullptr;
