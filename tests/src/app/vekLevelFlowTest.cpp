@@ -445,8 +445,11 @@ TEST_F(LevelFlow, AWonWordSearchLeadsToTheCluesDialog) {
     if (app.isDialogOpen(kDlgHowToPlayWordSearchGame)) clickButtonIn(kDlgHowToPlayWordSearchGame, L"howToPlayWordSearchGameOkBtn");
     settle();
     ASSERT_FALSE(app.wordSearchGame->getPlacedWords().empty());
-    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords()) {
-        xuiPoint from = middleOf(placed.cells.front()), to = middleOf(placed.cells.back());
+    // The game forgets each word it finds: the drags are read before the first one.
+    std::vector<std::pair<xuiPoint, xuiPoint>> drags;
+    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords())
+        drags.emplace_back(middleOf(placed.cells.front()), middleOf(placed.cells.back()));
+    for (const auto& [from, to] : drags) {
         gfSDLMoveMouse(from.x, from.y);
         send(xuiMouseMotion, from);
         send(xuiMouseButtonDown, from);
