@@ -368,6 +368,7 @@ void vekApplication::loadHighScores() {
     if (!highScoreTable) return;
     std::wstring path = userFilePath(Files::kHighScoreFile);
     xuiDocument* document = vekUserFile::loadDocument(path);
+    std::wstring read = path;
     bool writeShipped = false;
     if (!document) {
         // An unreadable table is kept aside whole; one that cannot be moved is not written over.
@@ -378,7 +379,8 @@ void vekApplication::loadHighScores() {
                                 (keptAside ? L"they are kept as " + path + Files::kSetAsideSuffix + L"."
                                            : std::wstring(L"the file is left as it is.")));
         }
-        document = vekUserFile::loadDocument(std::wstring(Files::kHighScoreFile));
+        read = Files::kHighScoreFile;
+        document = vekUserFile::loadDocument(read);
         writeShipped = document && keptAside;
     }
     if (document) {
@@ -389,7 +391,7 @@ void vekApplication::loadHighScores() {
             cut = Files::holdName(static_cast<vekHScoreRow*>(child)->name) || cut;
             highScoreTable->addChild(child);
         }
-        if (cut) reportLongNames(path);
+        if (cut) reportLongNames(read);
     }
     highScoreTable->scroll(0);
     highScoreTable->setFont(highScoreTable->getFont());

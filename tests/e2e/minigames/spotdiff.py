@@ -9,7 +9,7 @@ from content import OST, level_file, solid_point
 from game import Failure
 from scenes import Scene, wait_scene
 from story import BUTTONS_FADE_IN, map_button, open_place
-from ui import click_when_shown, near, press_dialog_button, rest_pointer, step
+from ui import click_when_shown, near, press_dialog_button, rest_pointer, step, wait_dialog
 
 MENU = (64, 519)
 HINT = (64, 477)
@@ -73,13 +73,27 @@ def choose_mode_in_scene(game, name, scene_first_visit):
     scene = Scene(game.content, name)
     open_place(game, 2, place_index(name))
     wait_scene(game, game.content, scene, scene_first_visit)
-    game.click(*MENU)
-    rest_pointer(game)
+    open_menu(game)
     press_dialog_button(game, game.content, "menuSpotDifferenceModeBtn", "the in-game menu")
     step("spot the difference: the in-game menu chose the spot-the-difference mode")
     time.sleep(1.0)
     game.click(*MAP)
     rest_pointer(game)
+
+
+def open_menu(game, seconds=15):
+    """The panel's Menu; a scene entered without its how-to-play may still be fading in and drop
+    the click, which is then given again."""
+    deadline = time.time() + seconds
+    while True:
+        game.click(*MENU)
+        rest_pointer(game)
+        try:
+            wait_dialog(game, "the in-game menu does not open", 3)
+            return
+        except Failure:
+            if time.time() > deadline:
+                raise
 
 
 def place_index(name):

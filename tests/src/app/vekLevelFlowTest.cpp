@@ -61,6 +61,15 @@ protected:
         clickButtonIn(kDlgHowToPlayGame, L"howToPlayMapOkBtn");
         ASSERT_TRUE(mapReady());
     }
+    // A player who has unlocked the unlimited modes, from the main menu into seek and find.
+    void startSeekAndFind() {
+        startStory();
+        app.setScreen(kScreenMainMenu, false);
+        settle();
+        player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
+        app.onCommand(L"unlimitedBtn");
+        ASSERT_TRUE(mapReady());
+    }
     // The map is revealed and its buttons take clicks.
     bool mapReady() {
         return runUntil([this] {
@@ -496,12 +505,7 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
 // ---- The unlimited modes ----
 
 TEST_F(LevelFlow, OneRoundOfSeekAndFindOverTwoPagesOfPlaces) {
-    startStory();
-    app.setScreen(kScreenMainMenu, false);
-    settle();
-    player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
-    app.onCommand(L"unlimitedBtn");
-    ASSERT_TRUE(mapReady());
+    startSeekAndFind();
     EXPECT_TRUE(player().unlimitedModeActive);
     EXPECT_EQ(app.map->getPageSizes(), (std::vector<int>{5, 5}));
     EXPECT_EQ(player().pickedobjectsunlimited, 120);
@@ -626,12 +630,7 @@ TEST_F(LevelFlow, ASpotTheDifferenceRoundResumesAfterTheMainMenuOrAQuit) {
 // In seek and find a found entry's slot refills with a waiting entry; after leaving the place
 // and coming back the slot shows that entry, still to find, not the struck one it replaced.
 TEST_F(LevelFlow, ARefilledSlotKeepsItsNewEntryWhenThePlaceIsPlayedAgain) {
-    startStory();
-    app.setScreen(kScreenMainMenu, false);
-    settle();
-    player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
-    app.onCommand(L"unlimitedBtn");
-    ASSERT_TRUE(mapReady());
+    startSeekAndFind();
     // A place of plain entries: the marsh's carried items are found otherwise.
     std::vector<std::wstring> places = pageNames();
     std::wstring place = places.front() == L"marsh" ? places.back() : places.front();

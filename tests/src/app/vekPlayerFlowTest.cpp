@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(PlayerFlow, AFirstStartHasNoPlayerAndTheShippedHighScores) {
+    testing::internal::CaptureStderr();
     start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped names are as long as a player's at most";
     EXPECT_EQ(app.currentProfile, nullptr);
     EXPECT_TRUE(app.playerList.empty());
     ASSERT_NE(app.listBox, nullptr);
