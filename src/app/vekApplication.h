@@ -785,7 +785,7 @@ private:
     std::vector<std::wstring> pickedRecords(bool unlimited) const;
     void restorePickedRecords(bool unlimited, const std::vector<std::wstring>& records);
     void loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile);
-    void rebuildPlayerList();
+    void rebuildPlayerList(std::wstring& defaultFile);
     void addPlayerEntry(vekPlayerOnList* entry);
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);

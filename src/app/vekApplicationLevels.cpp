@@ -629,10 +629,3 @@ void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
 }
 
 }  // namespace vek
-
-namespace vek {
-
-// The spot-the-difference round joins the profile with its game.
-void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile&, bool) {}
-
-}  // namespace vek

@@ -216,12 +216,17 @@ void vekApplication::beginSpotDiffRound(int count) {
 
 void vekApplication::storeSpotDiffRound() {
     if (!spotDiffGame) return;
-    if (currentProfile) {
-        const std::wstring& name = spotDiffGame->getSceneName();
-        currentProfile->putStdList(spotDiffGame, name, currentProfile->unlimitedModeActive);
-        currentProfile->setStdLayout(name, spotDiffGame->getLayout(), currentProfile->unlimitedModeActive);
-    }
+    if (currentProfile) foldMiniGameIntoProfile(*currentProfile, currentProfile->unlimitedModeActive);
     spotDiffGame->clear();
+}
+
+// A round left for the main menu, or saved while it runs (the quit saves), is kept as it stands:
+// the next visit of the place restores it. A cleared game holds no round and leaves the stored one.
+void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile& profile, bool unlimited) {
+    if (!spotDiffGame || spotDiffGame->getObjects().empty()) return;
+    const std::wstring& name = spotDiffGame->getSceneName();
+    profile.putStdList(spotDiffGame, name, unlimited);
+    profile.setStdLayout(name, spotDiffGame->getLayout(), unlimited);
 }
 
 // ---- How to play ----

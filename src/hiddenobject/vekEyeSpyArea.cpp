@@ -167,7 +167,7 @@ void vekEyeSpyArea::prepareFreshScene() {
     if (!items) return;
     // A copy: each reset puts its item back at its own index.
     std::vector<xuiNode*> children = items->getChildren();
-    for (xuiNode* child : getChildren())
+    for (xuiNode* child : children)
         if (child->isA(vekKindEyeSpyImage)) static_cast<vekEyeSpyImage*>(child)->resetFound();
 }
 

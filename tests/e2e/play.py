@@ -125,14 +125,20 @@ def quit_in_the_final_room(game, screenshot):
 
 def spot_the_difference(game, screenshot):
     """The mill played for its differences, chosen from the in-game menu: left half-way for the
-    main menu, then played again to its end."""
+    main menu, resumed and left again by quitting the program, then resumed after the start and
+    played to its end."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
     story.play_begins_the_mission(game)
-    spotdiff.play(game, stop_after=2)
+    found = spotdiff.play(game, stop_after=2)
     game.click(*menu.Menu.PLAY)
-    spotdiff.play(game, first_visit=False, scene_first_visit=False)
+    found += spotdiff.play(game, first_visit=False, scene_first_visit=False, found_before=found, stop_after=1,
+                           quit=True)
+    menu.start_to_menu(game, "the start after the quit in spot the difference does not reach the main menu")
+    game.click(*menu.Menu.PLAY)
+    # A new start plays places as scenes again: the mode is chosen in the mill's scene once more.
+    spotdiff.play(game, scene_first_visit=False, found_before=found)
     game.quit_by_signal()
 
 

@@ -35,11 +35,13 @@ TEST_F(Binding, ADocumentLackingNodesBindsTheRest) {
 TEST_F(Binding, BindingAgainUnloadsTheFirstDocument) {
     writeMain(R"xml(<ost:mainmenu id="mainmenu" flags="traverse"/><cursor id="cursor"/>)xml");
     app.initialize();
-    xuiDocument* first = app.mainDocument;
     ASSERT_NE(app.cursor, nullptr);
     write("other.qde", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui><container id="x"/></xui>)xml");
     app.bindMainDocument(L"other.qde");
-    EXPECT_NE(app.mainDocument, first);
+    // The new document may take the first one's freed address: it is told apart by what it holds.
+    ASSERT_NE(app.mainDocument, nullptr);
+    EXPECT_NE(app.findNodeByIdAndKind(L"x", xuiKindContainer, app.mainDocument), nullptr);
+    EXPECT_EQ(app.findNodeByIdAndKind(L"mainmenu", xuiKindControl, app.mainDocument), nullptr);
     EXPECT_EQ(app.mainMenu, nullptr) << "links into the first document are gone";
     EXPECT_EQ(app.cursor, nullptr);
     EXPECT_EQ(app.mainDocumentFile, L"other.qde");

@@ -20,6 +20,7 @@
 #include "vekLeaveDialog.h"
 #include "vekLevel.h"
 #include "vekLevels.h"
+#include "vekListBox.h"
 #include "vekMap.h"
 #include "vekMiniGameDoors.h"
 #include "vekMissionDialog.h"
@@ -30,6 +31,9 @@
 #include "vekPlayerProfile.h"
 #include "vekPoints.h"
 #include "vekSceneButton.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
+#include "vekMatchThreeGame.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
 #include "vekWinContainer.h"
@@ -42,6 +46,7 @@ namespace {
 
 class LevelFlow : public test::levelFixture {
 protected:
+    static constexpr int kSpotDiffLocations = 2;
     vekPlayerProfile& player() { return *app.currentProfile; }
     vekSceneButton* sceneButton(const wchar_t* name) { return app.map->findSceneButton(name); }
 
@@ -57,6 +62,15 @@ protected:
         settle();
         ASSERT_TRUE(app.isDialogOpen(kDlgHowToPlayGame));
         clickButtonIn(kDlgHowToPlayGame, L"howToPlayMapOkBtn");
+        ASSERT_TRUE(mapReady());
+    }
+    // A player who has unlocked the unlimited modes, from the main menu into seek and find.
+    void startSeekAndFind() {
+        startStory();
+        app.setScreen(kScreenMainMenu, false);
+        settle();
+        player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
+        app.onCommand(L"unlimitedBtn");
         ASSERT_TRUE(mapReady());
     }
     // The map is revealed and its buttons take clicks.
@@ -192,6 +206,62 @@ protected:
         std::vector<std::wstring> names;
         for (vekSceneButton* b : app.map->pageButtons()) names.push_back(b->sceneName);
         return names;
+    }
+    std::vector<std::wstring> listedEntries() {
+        std::vector<std::wstring> ids;
+        for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) ids.push_back(e ? e->getId() : L"");
+        return ids;
+    }
+    // The in-game menu's main menu and the leave question's yes, as a player leaves a game.
+    void leaveForTheMainMenu() {
+        app.onCommand(L"pdaMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+        clickButtonIn(kDlgMenu, L"menuMainMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLeaveGame) && !app.transitionRunning; }));
+        clickButtonIn(kDlgLeaveGame, L"leaveGameYesBtn");
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMainMenu && !app.transitionRunning; }));
+    }
+    // On the map, the place played for its differences (the mode chosen from the in-game menu
+    // unless it is the current one), once its how-to-play is closed.
+    void playSpotTheDifferenceAt(const wchar_t* place) {
+        if (app.locationKind != kSpotDiffLocations) {
+            ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+            clickButtonIn(kDlgMenu, L"menuSpotDifferenceModeBtn");
+            settle();
+        }
+        click(middleOf(sceneButton(place)));
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivitySpotDiff && !app.transitionRunning; }));
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgHowToPlaySTDGame); }));
+        clickButtonIn(kDlgHowToPlaySTDGame, L"howToPlaySTDGameOkBtn");
+        ASSERT_TRUE(runUntil([this] { return app.spotDiffGame->getPlaying() == 1; }));
+    }
+    // A click on a solid pixel of a difference still to find, above the device panel, and its
+    // flight to the end.
+    void findADifference() {
+        vekSpotDiffGame* game = app.spotDiffGame;
+        int before = game->countRemaining();
+        for (vekSpotDiffObject* d : game->getObjects()) {
+            if (d->isFound()) continue;
+            xuiRect r = d->bounds();
+            if (d->getSide() == vekSpotDiffObject::kRight) r.x -= game->getMirrorOffset();
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) {
+                    if (y >= app.devicePanel->absoluteBounds().y || !d->hitTestInRect(r, x, y)) continue;
+                    click({x, y});
+                    ASSERT_TRUE(d->isFound());
+                    ASSERT_TRUE(runUntil([&] { return game->countRemaining() == before - 1; }, 20.0f));
+                    return;
+                }
+        }
+        FAIL() << "no difference left to click above the panel";
+    }
+    // Each difference of the round: its id, the side it shows on and whether it is found.
+    std::vector<std::wstring> spotDiffRound() {
+        std::vector<std::wstring> round;
+        for (vekSpotDiffObject* d : app.spotDiffGame->getObjects())
+            round.push_back(d->getId() + (d->getSide() == vekSpotDiffObject::kRight ? L":right," : L":left,") +
+                            (d->isFound() ? L"1" : L"0"));
+        return round;
     }
 };
 
@@ -435,8 +505,11 @@ TEST_F(LevelFlow, AWonWordSearchLeadsToTheCluesDialog) {
     if (app.isDialogOpen(kDlgHowToPlayWordSearchGame)) clickButtonIn(kDlgHowToPlayWordSearchGame, L"howToPlayWordSearchGameOkBtn");
     settle();
     ASSERT_FALSE(app.wordSearchGame->getPlacedWords().empty());
-    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords()) {
-        xuiPoint from = middleOf(placed.cells.front()), to = middleOf(placed.cells.back());
+    // The game forgets each word it finds: the drags are read before the first one.
+    std::vector<std::pair<xuiPoint, xuiPoint>> drags;
+    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords())
+        drags.emplace_back(middleOf(placed.cells.front()), middleOf(placed.cells.back()));
+    for (const auto& [from, to] : drags) {
         gfSDLMoveMouse(from.x, from.y);
         send(xuiMouseMotion, from);
         send(xuiMouseButtonDown, from);
@@ -518,12 +591,7 @@ TEST_F(LevelFlow, TheSolvesPlaceGameReplacesAPlaceLocationLeftOnTheMap) {
 // ---- The unlimited modes ----
 
 TEST_F(LevelFlow, OneRoundOfSeekAndFindOverTwoPagesOfPlaces) {
-    startStory();
-    app.setScreen(kScreenMainMenu, false);
-    settle();
-    player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
-    app.onCommand(L"unlimitedBtn");
-    ASSERT_TRUE(mapReady());
+    startSeekAndFind();
     EXPECT_TRUE(player().unlimitedModeActive);
     EXPECT_EQ(app.map->getPageSizes(), (std::vector<int>{5, 5}));
     EXPECT_EQ(player().pickedobjectsunlimited, 120);
@@ -581,5 +649,101 @@ TEST_F(LevelFlow, TheBonusGamePlaysItsLevelsInShuffledPlaces) {
     EXPECT_TRUE(player().isunlimitedbonusrestarted);
 }
 
+// ---- Saved progress ----
+
+// A second player made through the select-player dialog starts with nothing found: the first
+// player's finds stay in her own save. The new player's bonus levels are the game's count.
+TEST_F(LevelFlow, ASecondPlayerStartsWithoutTheFirstPlayersFinds) {
+    app.matchThreeGame->setNumBonusLevels(4);
+    startStory();
+    openScene(L"mill");
+    ASSERT_EQ(findListed(2), 2);
+    app.setScreen(kScreenMainMenu, false);
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMainMenu && !app.transitionRunning; }));
+    auto finds = [](const std::string& save) {
+        int n = 0;
+        for (size_t at = save.find("[&apos;obj"); at != std::string::npos; at = save.find("[&apos;obj", at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(finds(folder.read("save0.qde")), 2);
+    app.onCommand(L"selectPlayerBtn");
+    settle();
+    app.listBox->select(0);
+    app.onCommand(L"selectPlayerOkBtn");
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgNewPlayer));
+    for (wchar_t c : std::wstring(L"Bo")) {
+        xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
+        app.editBox->handleEvent(&ev);
+        app.editBox->render(nullptr);
+    }
+    app.onCommand(L"newPlayerOkBtn");
+    settle();
+    ASSERT_EQ(player().username, L"Bo");
+    EXPECT_TRUE(app.eyeSpyArea->pickedRecords(false).empty());
+    EXPECT_EQ(finds(folder.read("save1.qde")), 0) << folder.read("save1.qde");
+    EXPECT_EQ(player().maxbonusgamelevel, 4);
+    EXPECT_NE(folder.read("save1.qde").find("maxbonusgamelevel=\"4\""), std::string::npos);
+    EXPECT_EQ(finds(folder.read("save0.qde")), 2) << "the first player keeps hers";
+}
+
+// The round of a place is kept when the player leaves it for the main menu or quits the game in
+// the middle of it: the next visit shows the same differences on the same sides, the found ones
+// gone.
+TEST_F(LevelFlow, ASpotTheDifferenceRoundResumesAfterTheMainMenuOrAQuit) {
+    startStory();
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit in the round" : "left for the main menu");
+        ASSERT_NO_FATAL_FAILURE(playSpotTheDifferenceAt(L"mill"));
+        ASSERT_NO_FATAL_FAILURE(findADifference());
+        std::vector<std::wstring> round = spotDiffRound();
+        int remaining = app.spotDiffGame->countRemaining();
+        if (quit)
+            restartProgram();
+        else
+            ASSERT_NO_FATAL_FAILURE(leaveForTheMainMenu());
+        app.onCommand(L"adventureBtn");
+        ASSERT_TRUE(mapReady());
+        ASSERT_NO_FATAL_FAILURE(playSpotTheDifferenceAt(L"mill"));
+        EXPECT_EQ(spotDiffRound(), round);
+        EXPECT_EQ(app.spotDiffGame->countRemaining(), remaining);
+        EXPECT_EQ(player().objects, remaining);
+        app.onCommand(L"pdaMapBtn");
+        ASSERT_TRUE(mapReady());
+    }
+}
+
+// In seek and find a found entry's slot refills with a waiting entry; after leaving the place
+// and coming back the slot shows that entry, still to find, not the struck one it replaced.
+TEST_F(LevelFlow, ARefilledSlotKeepsItsNewEntryWhenThePlaceIsPlayedAgain) {
+    startSeekAndFind();
+    // A place of plain entries: the marsh's carried items are found otherwise.
+    std::vector<std::wstring> places = pageNames();
+    std::wstring place = places.front() == L"marsh" ? places.back() : places.front();
+    openScene(place.c_str());
+    // The entry the search finds first: the first one listed.
+    vekEyeSpyPlaylist* list = app.eyeSpyArea->getFindList();
+    int slot = 0;
+    while (slot < vekEyeSpyPlaylist::kSlotCount && !list->slot(slot)) ++slot;
+    ASSERT_LT(slot, vekEyeSpyPlaylist::kSlotCount);
+    std::wstring found = list->slot(slot)->getId();
+    ASSERT_EQ(findListed(1), 1);
+    ASSERT_TRUE(runUntil([&] {
+        vekEyeSpySet* e = list->slot(slot);
+        return e && e->getId() != found && e->isSettled();
+    })) << "the slot refills";
+    std::vector<std::wstring> before = listedEntries();
+    app.onCommand(L"pdaMapBtn");
+    ASSERT_TRUE(mapReady());
+    openScene(place.c_str());
+    EXPECT_EQ(listedEntries(), before);
+    vekEyeSpySet* refill = app.eyeSpyArea->getFindList()->slot(slot);
+    ASSERT_NE(refill, nullptr);
+    EXPECT_FALSE(refill->isTaken()) << "the new entry is still to find";
+    for (vekEyeSpyImage* item : refill->getItems())
+        if (!item->isPicked() && item->hasFlags(xuiFlagRender)) click(solidPointOf(item));
+    run(0.3f);
+    EXPECT_TRUE(refill->checkComplete()) << "and it takes clicks";
+}
 }  // namespace
 }  // namespace vek

@@ -2,6 +2,8 @@
 // players through their dialogs, a restart, high scores, and damaged or foreign files.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "levelFixture.h"
@@ -56,7 +58,9 @@ protected:
 };
 
 TEST_F(PlayerFlow, AFirstStartHasNoPlayerAndTheShippedHighScores) {
+    testing::internal::CaptureStderr();
     start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped names are as long as a player's at most";
     EXPECT_EQ(app.currentProfile, nullptr);
     EXPECT_TRUE(app.playerList.empty());
     ASSERT_NE(app.listBox, nullptr);
@@ -260,6 +264,59 @@ TEST_F(PlayerFlow, AnUnreadablePlayerListIsMadeAgainFromTheSaveFiles) {
         EXPECT_TRUE(folder.has("save0.qde"));
         again.shutdown();
     }
+}
+
+// A damaged list is kept aside, as the high scores are; the list made again from the save files
+// loads the player whose save was written last, whatever its number.
+TEST_F(PlayerFlow, ADamagedPlayerListIsKeptAsideAndThePlayerSavedLastLoads) {
+    start();
+    createPlayer(L"Ada");
+    createPlayer(L"Bo");
+    app.shutdown();
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder.file("save1.qde"), now - std::chrono::hours(2));
+    std::filesystem::last_write_time(folder.file("save0.qde"), now - std::chrono::hours(1));
+    const std::string damaged = "<xui><ost:playeronlist file=\"save1.qde\" na";
+    folder.write("players.qde", damaged);
+    vekOstrel again;
+    useFolder(again);
+    testing::internal::CaptureStderr();
+    again.loadGameData();
+    std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder.read("players.qde.bad"), damaged);
+    EXPECT_NE(reported.find("players.qde.bad"), std::string::npos) << reported;
+    ASSERT_NE(again.currentProfile, nullptr) << "a default player is kept";
+    EXPECT_EQ(again.currentProfile->username, L"Ada");
+    EXPECT_EQ(again.listBox->selectedText(), L"Ada");
+    std::string list = folder.read("players.qde");
+    EXPECT_NE(list.find("name=\"Ada\" gender=\"generic\" default=\"true\""), std::string::npos) << list;
+    EXPECT_NE(list.find("name=\"Bo\" gender=\"generic\" default=\"false\""), std::string::npos) << list;
+    again.shutdown();
+}
+
+// A name is no longer than the new-player box lets a player type: a longer one in the player
+// list, a save or the high scores is cut as the file is read, and each such file is named.
+TEST_F(PlayerFlow, NamesLongerThanAPlayerCanTypeAreCutAsTheyAreRead) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><xui>";
+    const std::string listed(1000, 'L'), saved(1000, 'S'), scored(1000, 'H');
+    folder.write("players.qde", head + "<ost:playeronlist file=\"save0.qde\" name=\"" + listed + "\" default=\"true\"/></xui>");
+    folder.write("save0.qde", head + "<ost:playerprofile username=\"" + saved + "\" filename=\"save0.qde\"/></xui>");
+    folder.write("highscore.qde", head + "<ost:hscorerow w=\"716\" h=\"30\" name=\"" + scored +
+                                      "\" score=\"5\"/><ost:hscorerow w=\"716\" h=\"30\" name=\"Wenna\" score=\"4\"/></xui>");
+    testing::internal::CaptureStderr();
+    start();
+    std::string reported = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(app.playerList.size(), 1u);
+    EXPECT_EQ(app.playerList[0]->name, std::wstring(12, L'L'));
+    EXPECT_EQ(app.listBox->getRow(1).text, std::wstring(12, L'L'));
+    ASSERT_NE(app.currentProfile, nullptr);
+    EXPECT_EQ(app.currentProfile->username, std::wstring(12, L'S'));
+    ASSERT_EQ(app.highScoreTable->rows().size(), 2u);
+    EXPECT_EQ(app.highScoreTable->rows()[0]->name, std::wstring(12, L'H'));
+    EXPECT_EQ(app.highScoreTable->rows()[1]->name, L"Wenna");
+    for (const char* file : {"players.qde holds a name", "save0.qde holds a name", "highscore.qde holds a name"})
+        EXPECT_NE(reported.find(file), std::string::npos) << file << " in " << reported;
+    EXPECT_EQ(reported.find(std::string(13, 'L')), std::string::npos) << "no message repeats the long name";
 }
 
 TEST_F(PlayerFlow, DamagedHighScoresAreKeptAsideBeforeTheShippedOnesAreWritten) {

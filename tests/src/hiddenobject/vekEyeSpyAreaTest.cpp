@@ -166,6 +166,42 @@ TEST_F(AreaTest, PicksAndTheOpenListAreRestoredIntoTheSameSlots) {
     EXPECT_FALSE(items[3]->hasFlags(xuiFlagRender));
 }
 
+// A found entry's slot had refilled: its picked record puts it back in the slot, and the open
+// entry saved for that slot, the one that was showing, takes the slot from it.
+TEST_F(AreaTest, ASlotThatRefilledIsRestoredWithItsNewEntry) {
+    std::vector<vekEyeSpyImage*> items;
+    for (int i = 0; i < 12; ++i) items.push_back(item(L"obj" + std::to_wstring(i), 20 + 40 * i, 50));
+    for (vekEyeSpyImage* i : items) entry({L"Thing"}, {i});
+    area->indexObjectIds();
+    area->setPickedRecords(false, {L"(hall:0,1,1):3['obj3']"});
+    std::vector<std::wstring> open;
+    for (int s = 0; s < 10; ++s) open.push_back((s == 3 ? L"obj10" : L"obj" + std::to_wstring(s)) + L":" + std::to_wstring(s));
+    area->restorePicks(false);
+    playlist->restoreOrder(open, false);
+    ASSERT_NE(playlist->slot(3), nullptr);
+    EXPECT_EQ(playlist->slot(3)->getItems()[0], items[10]);
+    EXPECT_FALSE(playlist->slot(3)->isTaken());
+    EXPECT_TRUE(items[3]->isPicked()) << "the old entry stays found";
+}
+
+// A scene started afresh, without its document read again, offers the items found before.
+TEST_F(AreaTest, AFreshStartPutsTheFoundItemsBack) {
+    vekEyeSpyImage* vase = item(L"objvase", 100, 50);
+    vekEyeSpyImage* cup = item(L"objcup", 300, 50);
+    entry({L"Vase"}, {vase});
+    entry({L"Cup"}, {cup});
+    layOut();
+    press(centreOf(vase));
+    update(4.0f);
+    ASSERT_TRUE(vase->isCollected());
+    ASSERT_EQ(vase->getParent(), objects);
+    area->clearPickedRecords(false);
+    area->beginScene(false, false);
+    EXPECT_FALSE(vase->isPicked());
+    EXPECT_FALSE(vase->isCollected());
+    EXPECT_TRUE(vase->hasFlags(xuiFlagRender));
+}
+
 TEST_F(AreaTest, RestoreTakesOnlyRecordsOfThisSceneAndRefusesDamagedOnes) {
     std::vector<vekEyeSpyImage*> items;
     for (int i = 0; i < 12; ++i) items.push_back(item(L"obj" + std::to_wstring(i), 20 + 40 * i, 50));
