@@ -58,21 +58,24 @@ TEST_F(Binding, AMainDocumentThatDoesNotLoadLeavesAnEmptyScreen) {
     app.onCommand(L"optionsBtn");
 }
 
+// A document that is missing (no bytes) or damaged, and the error's words about it.
+struct BadFile {
+    const char* what;
+    const char* bytes;  // null: no file
+    const wchar_t* why;
+};
+
 // The start reaches the game data while the maker's picture shows. A main document that is not
 // there or does not load ends it with the error the box shows: the file and what is wrong.
 TEST_F(Binding, AMainDocumentThatDoesNotLoadEndsTheStartNamingTheFile) {
     writeSplash();
-    struct Case {
-        const char* what;
-        const char* bytes;  // null: no file
-        const wchar_t* why;
-    } cases[] = {
+    const BadFile cases[] = {
         {"missing", nullptr, L"envs.qde: it is missing, empty or cannot be read"},
         {"empty", "", L"envs.qde: it is missing, empty or cannot be read"},
         {"malformed", "<xui>\n<container></xui>", L"envs.qde: it is not well-formed (mismatched tag at line 2)"},
         {"no document", "<container/>", L"envs.qde: its outermost element is not a document"},
     };
-    for (const Case& c : cases) {
+    for (const BadFile& c : cases) {
         std::filesystem::remove(folder / "envs.qde");
         if (c.bytes) write("envs.qde", c.bytes);
         vekOstrel game;
@@ -94,15 +97,11 @@ TEST_F(Binding, AMainDocumentThatDoesNotLoadEndsTheStartNamingTheFile) {
 // The splash document is loaded first of all; without it the start ends the same way.
 TEST_F(Binding, ASplashDocumentThatDoesNotLoadIsNamedWithWhatIsWrong) {
     writeMain("");
-    struct Case {
-        const char* what;
-        const char* bytes;  // null: no file
-        const wchar_t* why;
-    } cases[] = {
+    const BadFile cases[] = {
         {"missing", nullptr, L"splashscreens.xui: it is missing, empty or cannot be read"},
         {"malformed", "<xui><image id=\"title\"></xui>", L"splashscreens.xui: it is not well-formed (mismatched tag at line 1)"},
     };
-    for (const Case& c : cases) {
+    for (const BadFile& c : cases) {
         std::filesystem::remove(folder / "splashscreens.xui");
         if (c.bytes) write("splashscreens.xui", c.bytes);
         try {
