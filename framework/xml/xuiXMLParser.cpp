@@ -201,6 +201,7 @@ xuiDocument* xuiXMLParser::load(const std::wstring& name, Parse&& parse) {
     std::wstring shownName = L"The document \"" + (name.empty() ? std::wstring(L"in memory") : name) + L"\"";
     for (const std::wstring& note : getNotes()) reportProblemOnce(shownName + L" " + note + L".");
     if (!parsed || !root) {
+        if (parsed) setFailure(L"its outermost element is not a document");
         discardAll();
         if (!getRefusal().empty()) os::writeDiagnostic(shownName + L" is not loaded: " + getRefusal() + L".");
         return nullptr;
@@ -212,7 +213,9 @@ xuiDocument* xuiXMLParser::load(const std::wstring& name, Parse&& parse) {
 
 xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
     std::vector<char> bytes;
-    if (!readWholeFile(path, bytes)) return nullptr;
+    if (path.empty()) return nullptr;
+    // A file that cannot be read is parsed as no bytes at all, so that getFailure says so.
+    readWholeFile(path, bytes);
     setBaseFolder(folderOf(path));
     return loadDocumentFromMemory(bytes.data(), bytes.size(), path);
 }

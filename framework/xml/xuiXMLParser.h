@@ -33,7 +33,8 @@ public:
 
     // The document, owned by the caller, or null when the file is missing or malformed, its
     // outermost element is no document, or it breaks a bound on what a document may bring in
-    // (getRefusal tells which; the reason and the file's name also go to stderr). Exceptions
+    // (getRefusal tells which; the reason and the file's name also go to stderr). getFailure
+    // tells why any of these failed. Exceptions
     // of the element sets pass through; either way nothing made during a failed load is left
     // behind.
     xuiDocument* loadDocument(const std::wstring& path);

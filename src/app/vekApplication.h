@@ -286,8 +286,10 @@ public:
 
     // ---- Documents (vekApplicationDocuments.cpp) ----
     xuiDocument* loadDocument(const std::wstring& file);
-    // A level file with its own string table section; null when it does not load.
-    xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings);
+    // A level file with its own string table section; null when it does not load, and then
+    // failure, when given, says why in words that follow the file's name.
+    xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings, std::wstring* failure = nullptr);
+    // A splash document that does not load ends the program, naming the file and what is wrong.
     void loadSplashDocument();
     void unloadSplashDocument();
     // A section of a string file into the table. A file that cannot be read raises "string
@@ -297,8 +299,11 @@ public:
     void loadGameData();
     // The game data once: while the maker's picture shows, or as soon as the sequence passes it.
     void ensureGameData();
+    // Without its main document the game has no screen to go on to: one that does not load
+    // ends the program, naming the file and what is wrong with it.
     void loadMainDocument();
-    void bindMainDocument(const std::wstring& file);
+    // failure, when given, says why a document that did not load failed.
+    void bindMainDocument(const std::wstring& file, std::wstring* failure = nullptr);
     void unloadMainDocument();
     static bool isSplashScreen(int id);
     void loadScoringTable();

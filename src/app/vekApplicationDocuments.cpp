@@ -39,20 +39,25 @@ namespace vek {
 
 xuiDocument* vekApplication::loadDocument(const std::wstring& file) { return loadDocument(file, &stringTable); }
 
-xuiDocument* vekApplication::loadDocument(const std::wstring& file, xmlStringTable* strings) {
+xuiDocument* vekApplication::loadDocument(const std::wstring& file, xmlStringTable* strings, std::wstring* failure) {
     if (file.empty()) return nullptr;
     xuiXMLParser parser;
     parser.setStringTable(strings);
     parser.registerExtension(new xuicmnXMLExtension());
     parser.registerExtension(new vekXMLExtension());
-    return parser.loadDocument(file);
+    xuiDocument* document = parser.loadDocument(file);
+    if (!document && failure) *failure = parser.getFailure();
+    return document;
 }
 
 // ---- The splash document ----
 
 void vekApplication::loadSplashDocument() {
-    splashDocument = loadDocument(kSplashDocumentFile);
-    if (!splashDocument) throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad splash screens file!");
+    std::wstring failure;
+    splashDocument = loadDocument(kSplashDocumentFile, &stringTable, &failure);
+    if (!splashDocument)
+        throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad splash screens file!",
+                                    std::wstring(kSplashDocumentFile) + L": " + failure);
     auto image = [this](const wchar_t* id, xuiNode* root) {
         return static_cast<xuiImage*>(findNodeByIdAndKind(id, xuiKindImage, root));
     };
@@ -121,11 +126,17 @@ void vekApplication::loadGameData() {
     loadScoringTable();
 }
 
-void vekApplication::loadMainDocument() { bindMainDocument(mainDocumentFile.empty() ? kMainDocumentFile : mainDocumentFile); }
+void vekApplication::loadMainDocument() {
+    std::wstring file = mainDocumentFile.empty() ? kMainDocumentFile : mainDocumentFile;
+    std::wstring failure;
+    bindMainDocument(file, &failure);
+    if (!mainDocument)
+        throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad main document!", file + L": " + failure);
+}
 
-void vekApplication::bindMainDocument(const std::wstring& file) {
+void vekApplication::bindMainDocument(const std::wstring& file, std::wstring* failure) {
     unloadMainDocument();
-    mainDocument = loadDocument(file);
+    mainDocument = loadDocument(file, &stringTable, failure);
     if (mainDocument) {
         mainDocumentFile = file;
         rootDocument.addChild(mainDocument);

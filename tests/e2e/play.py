@@ -210,7 +210,8 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
              "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level,
-             "fullscreen": full_screen, "boxsignals": boxes.quit_signals_while_a_box_is_open}
+             "fullscreen": full_screen, "boxsignals": boxes.quit_signals_while_a_box_is_open,
+             "nomaindocument": boxes.a_missing_main_document_is_named_in_a_box}
 
 
 def main():

@@ -3,7 +3,7 @@
 # keeps is not lost to the others on a busy machine.
 set(vek_e2e_scenarios menu firstlevel finale finale-quit spotdiff seekandfind matchthree tilerot tileswap
     matchtwo jigsaw blocks placeobjects placelocation marsh matchbonus tileswap2 story
-    fullscreen boxsignals)
+    fullscreen boxsignals nomaindocument)
 foreach(scenario ${vek_e2e_scenarios})
   add_test(NAME EndToEnd.${scenario}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/playGame.sh ${VEK_GAME_DIR} ${scenario})

@@ -2,6 +2,7 @@
 #include "appFixture.h"
 #include "vekAllButton.h"
 #include "vekNodeKind.h"
+#include "vekScreenId.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
 
@@ -48,13 +49,71 @@ TEST_F(Binding, BindingAgainUnloadsTheFirstDocument) {
     EXPECT_EQ(app.rootDocument.getChildCount(), 1);
 }
 
+// Binding a document that does not load binds nothing; frames and commands pass over the empty
+// screen. The start-up, which cannot go on without its main document, ends (below).
 TEST_F(Binding, AMainDocumentThatDoesNotLoadLeavesAnEmptyScreen) {
     write("envs.qde", "<xui><container><frame");
-    app.initialize();
+    app.bindMainDocument(L"envs.qde");
     EXPECT_EQ(app.mainDocument, nullptr);
     EXPECT_TRUE(app.rootDocument.hasInvalidRegion());
     run(0.5f);
     app.onCommand(L"optionsBtn");
+}
+
+// A document that is missing (no bytes) or damaged, and the error's words about it.
+struct BadFile {
+    const char* what;
+    const char* bytes;  // null: no file
+    const wchar_t* why;
+};
+
+// The start reaches the game data while the maker's picture shows. A main document that is not
+// there or does not load ends it with the error the box shows: the file and what is wrong.
+TEST_F(Binding, AMainDocumentThatDoesNotLoadEndsTheStartNamingTheFile) {
+    writeSplash();
+    const BadFile cases[] = {
+        {"missing", nullptr, L"envs.qde: it is missing, empty or cannot be read"},
+        {"empty", "", L"envs.qde: it is missing, empty or cannot be read"},
+        {"malformed", "<xui>\n<container></xui>", L"envs.qde: it is not well-formed (mismatched tag at line 2)"},
+        {"no document", "<container/>", L"envs.qde: its outermost element is not a document"},
+    };
+    for (const BadFile& c : cases) {
+        std::filesystem::remove(folder / "envs.qde");
+        if (c.bytes) write("envs.qde", c.bytes);
+        vekOstrel game;
+        prepare(game);
+        game.initialize();
+        try {
+            for (float t = 0.0f; t < 30.0f; t += kFrame) game.runFrame(kFrame);
+            ADD_FAILURE() << c.what << ": the start went on";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.getMessage(), L"missing or bad main document!") << c.what;
+            EXPECT_EQ(error.getDetail(), c.why) << c.what;
+            EXPECT_NE(error.toString().find(c.why), std::wstring::npos) << c.what;
+            EXPECT_EQ(game.screen, kScreenMaker) << c.what;
+        }
+        game.shutdown();
+    }
+}
+
+// The splash document is loaded first of all; without it the start ends the same way.
+TEST_F(Binding, ASplashDocumentThatDoesNotLoadIsNamedWithWhatIsWrong) {
+    writeMain("");
+    const BadFile cases[] = {
+        {"missing", nullptr, L"splashscreens.xui: it is missing, empty or cannot be read"},
+        {"malformed", "<xui><image id=\"title\"></xui>", L"splashscreens.xui: it is not well-formed (mismatched tag at line 1)"},
+    };
+    for (const BadFile& c : cases) {
+        std::filesystem::remove(folder / "splashscreens.xui");
+        if (c.bytes) write("splashscreens.xui", c.bytes);
+        try {
+            app.initialize();
+            ADD_FAILURE() << c.what << ": the start went on";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.getMessage(), L"missing or bad splash screens file!") << c.what;
+            EXPECT_EQ(error.getDetail(), c.why) << c.what;
+        }
+    }
 }
 
 TEST_F(Binding, AnEmptyNameLoadsNothing) { EXPECT_EQ(app.loadDocument(L""), nullptr); }
@@ -129,7 +188,12 @@ TEST_F(Binding, AMainDocumentWhoseIncludesNestTooDeepIsToldOf) {
     }
     write("envs.qde", declarations + "]><xui><ost:mainmenu id=\"mainmenu\"/>&part0;</xui>");
     testing::internal::CaptureStderr();
-    app.loadGameData();
+    try {
+        app.loadGameData();
+        ADD_FAILURE() << "the load went on";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.getDetail(), L"envs.qde: its external entities nest deeper than 16");
+    }
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.mainDocument, nullptr);
     EXPECT_NE(said.find("\"envs.qde\" is not loaded: its external entities nest deeper than 16"), std::string::npos) << said;

@@ -553,6 +553,44 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
     EXPECT_TRUE(app.map->pageButtons().front()->hasFlags(xuiFlagEvents));
 }
 
+// The in-game menu opened with the panel's Menu on the map and closed each way it can be: the
+// scene's hint tutorial, still to come for this player, does not open over the map however long
+// the player waits, and the map's places take the next click. The panel's Menu takes clicks on
+// the map from the second visit on: the player comes back from a place with the panel's Map.
+TEST_F(LevelFlow, ClosingTheMenuOnTheMapLeavesTheScenesTutorialForTheScene) {
+    startStory();
+    openScene(L"mill");
+    struct Click {
+        int dialog;
+        const wchar_t* command;
+    };
+    const std::vector<Click> ways[] = {
+        {{kDlgMenu, L"menuResumeGameBtn"}},
+        {{kDlgMenu, L"menuOptionsBtn"}, {kDlgInGameOptions, L"inGameOptionsOkBtn"}},
+        {{kDlgMenu, L"menuMainMenuBtn"}, {kDlgLeaveGame, L"leaveGameNoBtn"}},
+        {{kDlgMenu, L"menuIntructionsBtn"}, {kDlgHelp1, L"helpDoneBtn1"}},
+    };
+    for (const std::vector<Click>& way : ways) {
+        std::string name = os::toUtf8(way.back().command);
+        click(middleOf(app.devicePanel->getButton(kPdaMapButton)));
+        ASSERT_TRUE(mapReady()) << name;
+        ASSERT_TRUE(player().isfirsttimehintsaf);
+        click(middleOf(app.devicePanel->getButton(kPdaMenuButton)));
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; })) << name;
+        for (const Click& c : way) {
+            ASSERT_TRUE(runUntil([&] { return app.isDialogOpen(c.dialog); }, 2.0f)) << name;
+            clickButtonIn(c.dialog, c.command);
+        }
+        run(31.0f);
+        EXPECT_FALSE(app.isDialogOpen(kDlgEyeSpyHint)) << name;
+        EXPECT_EQ(app.dialogState, 0) << name;
+        EXPECT_TRUE(player().isfirsttimehintsaf) << name << ": the tutorial waits for the scene";
+        click(middleOf(sceneButton(L"mill")));
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityEyeSpy && !app.transitionRunning; }))
+            << name << ": the map takes clicks";
+    }
+}
+
 // A player whose last level's place is searched stands on the map with the panel's Solve. The
 // place played in the place mode first stays loaded on the map; the level's own place game,
 // which the Solve launches, takes the main document's place for itself.
