@@ -692,8 +692,9 @@ std::vector<std::pair<std::string, xuiRect>> mapPanels() {
 }
 
 // A place's picture and its name and count stay on the background's panel, clear of its rounded
-// border (a rectangle this far inside stays clear of corners rounded by 40 pixels).
-TEST_F(ContentLayout, EveryPageOfTheMapLaysItsPlacesOnTheMapsPanel) {
+// border (a rectangle this far inside stays clear of corners rounded by 40 pixels); the arrows
+// that turn the pages stand beside the panel.
+TEST_F(ContentLayout, EveryPageOfTheMapLaysItsPlacesOnTheMapsPanelAndItsArrowsBesideIt) {
     constexpr int kClearOfTheBorder = 12;
     const auto panels = mapPanels();
     ASSERT_FALSE(panels.empty());
@@ -718,6 +719,17 @@ TEST_F(ContentLayout, EveryPageOfTheMapLaysItsPlacesOnTheMapsPanel) {
                 if (!inset(panel, kClearOfTheBorder).contains(shown))
                     problems.push_back(describe(group) + " place " + std::to_string(slot) + " at " + boxText(shown) +
                                        " leaves the panel " + boxText(panel) + " of " + picture);
+        }
+    }
+    for (const wchar_t* id : {L"maparrowleft", L"maparrowright"}) {
+        auto* arrow = static_cast<xuiControl*>(node(id, xuiKindButton));
+        ASSERT_NE(arrow, nullptr);
+        for (const auto& [picture, panel] : panels) {
+            xuiRect over = arrow->absoluteBounds();
+            over.intersect(panel);
+            if (!over.isEmpty())
+                problems.push_back(describe(arrow) + " at " + boxText(arrow->absoluteBounds()) + " stands over the panel " + boxText(panel) +
+                                   " of " + picture);
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << listed(problems);
