@@ -13,7 +13,7 @@ from ui import clue_dialog_open, dialog_open, near, press_dialog_button, rest_po
 HINT_BUTTON = (64, 477)
 MENU_BUTTON = (64, 519)
 MAP_BUTTON = (64, 561)
-TRAY = (124, 500, 684, 599)  # where a press picks a copy: the tray below its caption
+TRAY = (120, 500, 684, 546)  # where a press picks a copy: the tray's slots, above its caption
 PICTURES_BOTTOM = 448
 HINT_GLOW = (255, 242, 194)
 MISS_OFFSET = 6  # a drop counts within 5 pixels of the place

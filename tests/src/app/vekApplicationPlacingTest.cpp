@@ -237,7 +237,7 @@ TEST_F(PlacingGames, TheBlocksLoadOntoTheirCells) {
     EXPECT_EQ(app.blockPuzzleGame->getBlocks().size(), 7u);
     auto* key = app.findNodeByIdAndKind(L"bpgkey", vekKindBlockPuzzleGameBlock, app.mainDocument);
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(static_cast<xuiControl*>(key)->bounds(), (xuiRect{220, 220, 120, 60}));
+    EXPECT_EQ(static_cast<xuiControl*>(key)->bounds(), (xuiRect{220, 160, 120, 60})) << "row 2 of a board whose cell (0, 0) lies at (220, 40)";
 }
 
 TEST_F(PlacingGames, LevelsThatCannotBeReadEndAsSkipped) {
