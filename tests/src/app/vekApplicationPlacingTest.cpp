@@ -141,7 +141,6 @@ TEST_F(PlacingGames, EachGameEntersWithItsSettings) {
 
 TEST_F(PlacingGames, PlaceObjectsPlaysTenOfTheTwelveTwins) {
     level.placeCount = 0;
-    app.placeGame->setScoreKeeper(score);
     app.loadPlaceGame(L"placeobjects01.pog");
     ASSERT_NE(app.placeGameContent.loaded, nullptr);
     app.setActivity(kActivityPlaceGame);
