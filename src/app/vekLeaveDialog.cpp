@@ -17,6 +17,7 @@ bool vekLeaveDialog::isA(int kind) const {
 
 void vekLeaveDialog::open() {
     vekApplication::showNode(frame, true);
+    underlayDrawn = underlay && underlay->hasFlags(xuiFlagRender);
     vekApplication::enableNode(underlay, false);
     vekApplication::showNode(overlay, true);
     hoverButtonsUnderMouse(overlay, true);
@@ -26,8 +27,12 @@ void vekLeaveDialog::open() {
 
 void vekLeaveDialog::close() {
     vekApplication::showNode(frame, false);
-    vekApplication::showNode(underlay, true);
-    if (overlay) hoverButtonsUnderMouse(underlay, true);
+    // A dialog opens over any game (the in-game menu over every one of them) while its covered
+    // node is one view: a view that was not shown when it opened stays hidden.
+    if (underlayDrawn) {
+        vekApplication::showNode(underlay, true);
+        if (overlay) hoverButtonsUnderMouse(underlay, true);
+    }
     vekApplication::showNode(overlay, false);
     playSound(sounds[kCloseSound]);
     changeFlags(xuiFlagUpdate, false);

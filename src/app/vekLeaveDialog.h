@@ -65,6 +65,7 @@ private:
     int dialogHeight = 600;
     bool centered = true;
     bool timerRunning = false;
+    bool underlayDrawn = false;  // the covered node was drawn when the dialog opened
     int state = kNeverShown;
 };
 
