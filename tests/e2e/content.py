@@ -92,6 +92,12 @@ def sample_points(picture, count=3):
     return points
 
 
+def scoring(name):
+    """A value of the scoring table (scoring.txt) the archive holds."""
+    with open(os.path.join(ARCHIVE, "scoring.txt")) as f:
+        return int(dict(line.strip().split("=", 1) for line in f if "=" in line)[name])
+
+
 def strings():
     """The texts of the archive's string files by id, as the game shows them."""
     found = {}

@@ -2,10 +2,9 @@
 position comes from "scene_<name>.qdl", its size and look from its picture, and the area the
 scene lies in from the main document."""
 
-import os
 import time
 
-from content import ARCHIVE, OST, level_file, sample_points, solid_point
+from content import OST, level_file, sample_points, scoring, solid_point
 from game import Failure
 from ui import (button_shown, dialog_open, near, panel_score, press_dialog_button, rest_pointer, step, wait_hint_ready,
                 wait_score)
@@ -212,11 +211,6 @@ def frame_size(content, tex):
     return int(node.get("framew")), int(node.get("frameh"))
 
 
-def scoring(name):
-    with open(os.path.join(ARCHIVE, "scoring.txt")) as f:
-        return dict(line.strip().split("=") for line in f if "=" in line)[name]
-
-
 def hint_rings(game, before, frame, seconds=2.0):
     """The boxes of the hint's rings: screenshots back to back while the ring plays (under a
     second), each place where changed pixels about a frame in size stay. The penalty's pop-up
@@ -285,7 +279,7 @@ def use_hint(game, scene, extras=None, tolerance=4):
         game.wait_for(lambda image: not pointed.shown(image), 4,
                       "a click in the middle of the hint's ring did not find %s" % pointed.id)
         if score is not None:
-            least = max(score - int(scoring("kHintPenalty")), 0) + int(scoring("kISpyObjectPicked"))
+            least = max(score - scoring("kHintPenalty"), 0) + scoring("kISpyObjectPicked")
             found = wait_score(game, lambda s: s >= least, 5,
                                lambda s: "the find the hint pointed at was not scored (the panel shows %s, not %d or more)"
                                % (s, least))

@@ -161,7 +161,19 @@ def wait_hint_ready(game, seconds=40):
     panel = content.element(OST + "pda", id="pda")
     button = content.element(OST + "hahint", id="hintbutton")
     look = content.picture(content.textures[button.get("texnormal")])
-    x, y = look.size[0] - 6, look.size[1] // 2
+    x, y = look.size[0] - 3, look.size[1] // 2
     at = (int(panel.get("x")) + int(button.get("x")) + x, int(panel.get("y")) + int(button.get("y")) + y)
     game.wait_for(lambda image: near(image.getpixel(at), look.getpixel((x, y))[:3], 8), seconds,
                   "the panel's Hint does not come back from its recharge")
+    # The meter fills that last column a moment before the recharge ends.
+    time.sleep(1.0)
+
+
+def score_rose(game, before, points, what, seconds=15):
+    """Waits for the panel's score to show at least points more than before (None: unread,
+    counted as 0); answers the score."""
+    least = (before or 0) + points
+    score = wait_score(game, lambda s: s >= least, seconds,
+                       lambda s: "%s: the panel's score shows %s, not %d or more" % (what, s, least))
+    step("%s raised the panel's score from %s to %d" % (what, before, score))
+    return score

@@ -6,10 +6,10 @@ wheel until it is upright and dropped on its cell of the picture."""
 
 import time
 
-from content import OST, level_file
+from content import OST, level_file, scoring
 from game import Failure
 from minigames import doors
-from ui import rest_pointer, step, wait_clue_dialog
+from ui import panel_score, rest_pointer, score_rose, step, wait_clue_dialog
 
 WHEEL_UP = 4
 TURN_WAIT = 0.5
@@ -251,12 +251,19 @@ def play(game, level="jigsaw01.jsw"):
     # Pieces lie over each other: the one that shows most is taken first, and those it
     # covered show once it is in place.
     first = most_seen(game, loose)
+    before = panel_score(game, game.shot())
     miss_homes(game, first, next(p for p in loose if p is not first))
+    scored = False
     while loose:
         piece = most_seen(game, loose)
         turns, share = place(game, piece)
         loose.remove(piece)
         step("jigsaw: %s found on the screen, turned %d times (%.0f%% of it seen upright), dropped on its cell" %
              (piece.id, turns, 100 * share))
+        # Loose pieces may lie over the panel's score; it is read once a piece in place
+        # leaves it in view.
+        if not scored and (panel_score(game, game.shot()) is not None or not loose):
+            score_rose(game, before, scoring("kJigsawPieceInPlace"), "jigsaw: the pieces put in place", 5)
+            scored = True
     wait_clue_dialog(game, "the finished jigsaw opens no clue dialog", 15)
     step("jigsaw: every piece in place; the clue dialog opened")
