@@ -211,7 +211,14 @@ def frame_size(content, tex):
     return int(node.get("framew")), int(node.get("frameh"))
 
 
-def hint_rings(game, before, frame, seconds=2.0):
+def scene_box(content):
+    """The hidden-object area's part of the window (left, top, right, bottom), above the panel."""
+    area = content.element(OST + "eyespyarea", id="eyespyarea")
+    left, top = int(area.get("x")), int(area.get("y"))
+    return left, top, left + int(area.get("w")), min(top + int(area.get("h")), AREA_BOX[3])
+
+
+def hint_rings(game, before, frame, box=AREA_BOX, seconds=2.0):
     """The boxes of the hint's rings: screenshots back to back while the ring plays (under a
     second), each place where changed pixels about a frame in size stay. The penalty's pop-up
     rises from the panel meanwhile: the pixels it changes move, and together they span more."""
@@ -224,7 +231,7 @@ def hint_rings(game, before, frame, seconds=2.0):
         return frame[0] // 2 <= w <= frame[0] + 8 and frame[1] // 2 <= h <= frame[1] + 8
     marks = []
     for image in burst:
-        for region in changed_regions(before, image, AREA_BOX):
+        for region in changed_regions(before, image, box):
             merge_into(marks, exact_box(before, image, region) or region)
     return burst, [box for box in marks if frame_sized(box)]
 
@@ -245,7 +252,7 @@ def use_hint(game, scene, extras=None, tolerance=4):
     before = game.shot()
     score = panel_score(game, before)
     game.click(*HINT, pause=0)
-    burst, rings = hint_rings(game, before, frame_size(game.content, "texanimhint"))
+    burst, rings = hint_rings(game, before, frame_size(game.content, "texanimhint"), scene_box(game.content))
     rest_pointer(game)
     button = (HINT[0] - 40, HINT[1] - 10, HINT[0] + 40, HINT[1] + 10)
     if not any(changed_pixels(before, image, button, 2) for image in burst):
