@@ -10,7 +10,8 @@ import time
 from content import OST, level_file, strings, text_width
 from game import Failure
 from menu import Menu, start_to_menu
-from scenes import Scene, find_items, has_interactive_sets, play_scene, play_scene_with_extras, wait_scene
+from scenes import (Scene, SceneExtras, find_items, has_interactive_sets, play_scene, play_scene_with_extras, use_hint,
+                    wait_scene)
 from ui import (aligned_text_shown, dialog_button_shown, dialog_open, ink_span, press_dialog_button,
                 press_when_shown, rest_pointer, step, wait_clue_dialog)
 
@@ -253,7 +254,8 @@ def prepare_save(game, **fields):
 
 def unlimited_round(game):
     """From the main menu of a player who has unlocked seek and find: the mode's button, the
-    map's second page, its first place searched until the round's end, back to the map."""
+    map's second page, its first place searched (after a hint, whose ring is clicked) until the
+    round's end, back to the map."""
     mode = game.content.element(OST + "allbutton", id="unlimitedbtn")
     game.click(int(mode.get("x")) + 100, int(mode.get("y")) + 24)
     rest_pointer(game)
@@ -270,6 +272,7 @@ def unlimited_round(game):
         game.click(*game.content.dialog_button("howToPlayISpyOkBtn"))
         rest_pointer(game)
     wait_scene(game, game.content, scene, first_visit=False)
+    use_hint(game, scene, SceneExtras(game.content, scene))
     for round in range(5):
         for item in scene.items:
             image = game.shot()

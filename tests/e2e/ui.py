@@ -1,10 +1,9 @@
 """What every part of the run shares: reporting a step, the colours of the sample content as
 the window shows them, and the looks of the screens and dialogs it waits for."""
 
-import os
 import time
 
-from content import OST
+from content import OST, Font
 from game import Failure
 
 MENU_BUTTON = (87, 126, 101)
@@ -102,72 +101,6 @@ def ink_span(image, box, brighter_than=150):
     return (columns[0], columns[-1]) if columns else None
 
 
-SCORE_BOX = (594, 494, 90, 24)  # the device panel's score, left-aligned in the body font
-
-
-def digit_shapes(content, font_id="fontbody"):
-    """The solid pixels of each digit and of the thousands separator in a font's glyph strip,
-    cropped to the glyph's ink, by character."""
-    import xml.etree.ElementTree as ET
-    font = content.element("font", id=font_id)
-    metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
-    strip = content.picture(content.textures[font.get("tex")])
-    shapes = {}
-    for info in metrics.iter("charinfo"):
-        char = info.get("char")
-        if char not in "0123456789,":
-            continue
-        left, width = int(info.get("offset")), int(info.get("width"))
-        shapes[char] = cropped({(x, y) for x in range(width) for y in range(strip.size[1])
-                                if strip.getpixel((left + x, y))[3] > 128})
-    return shapes
-
-
-def cropped(points):
-    if not points:
-        return frozenset()
-    left, top = min(x for x, _ in points), min(y for _, y in points)
-    return frozenset((x - left, y - top) for x, y in points)
-
-
-def read_number(content, image, box, brighter_than=160):
-    """The number that a line of light digits in the body font shows in box (x, y, w, h),
-    read glyph by glyph (each a run of lit columns) against the font's own shapes; None when
-    the box shows no digits or a shape that is none of them."""
-    shapes = digit_shapes(content)
-    x0, y0, w, h = box
-    lit = {(x, y) for x in range(w) for y in range(h) if sum(image.getpixel((x0 + x, y0 + y))[:3]) > 3 * brighter_than}
-    columns = sorted({x for x, _ in lit})
-    text, run = "", []
-    for x in columns + [None]:
-        if run and (x is None or x != run[-1] + 1):
-            glyph = cropped({p for p in lit if run[0] <= p[0] <= run[-1]})
-            # The window's anti-aliasing differs from the strip's at a few edge pixels: the
-            # nearest shape counts when it is clearly nearer than any other.
-            (best, char), (second, _) = sorted((len(glyph ^ s), c) for c, s in shapes.items())[:2]
-            if best > len(glyph) // 4 or 2 * best >= second:
-                return None
-            text += char
-            run = []
-        if x is not None:
-            run.append(x)
-    digits = text.replace(",", "")
-    return int(digits) if digits else None
-
-
-def panel_score(game, seconds=10):
-    """The device panel's score once two screenshots a moment apart read the same number."""
-    last = None
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        score = read_number(game.content, game.shot(), SCORE_BOX)
-        if score is not None and score == last:
-            return score
-        last = score
-        time.sleep(0.4)
-    raise Failure("the panel's score does not read as a steady number (last read: %s)" % last)
-
-
 def centred_text_shown(image, box, width, tolerance=6):
     """Whether a centred line of text of the given width shows in box: its letters span that
     width around the box's middle."""
@@ -198,3 +131,64 @@ def press_when_shown(game, command, what, seconds=20):
         except Failure:
             continue
     raise Failure(what + " does not go at its button")
+
+
+def score_box(content):
+    """Where the device panel's score keeper draws its total: (x, y, w, h) on the screen."""
+    panel = content.element(OST + "pda", id="pda")
+    keeper = content.element(OST + "score", id="scorekeeper")
+    return (int(panel.get("x")) + int(keeper.get("x")), int(panel.get("y")) + int(keeper.get("y")),
+            int(keeper.get("w")), int(keeper.get("h")))
+
+
+def panel_score(game, image):
+    """The total the device panel shows, or None when it reads as no number."""
+    if not hasattr(game, "score_font"):
+        game.score_font = Font(game.content, game.content.element(OST + "score", id="scorekeeper").get("font"))
+    text = game.score_font.read(image, score_box(game.content), "0123456789,")
+    return int(text.replace(",", "")) if text and text.replace(",", "").isdigit() else None
+
+
+def wait_score(game, wanted, seconds, what):
+    """Waits until two screenshots a moment apart show the same panel score and wanted(score)
+    holds; answers the score. what says what went wrong, given the last score read."""
+    last = [None]
+
+    def settled(image):
+        score = panel_score(game, image)
+        steady = score is not None and score == last[0]
+        last[0] = score
+        return steady and wanted(score)
+    game.wait_for(settled, seconds, lambda image: what(last[0]))
+    return last[0]
+
+
+def steady_panel_score(game, seconds=10):
+    """The device panel's score once two screenshots a moment apart read the same number."""
+    return wait_score(game, lambda score: True, seconds,
+                      lambda score: "the panel's score does not read as a steady number (last read: %s)" % score)
+
+
+def wait_hint_ready(game, seconds=40):
+    """Waits for the panel's Hint to show its normal look to its right end: a used hint
+    recharges, its meter filling from the left, and takes no click until it is full."""
+    content = game.content
+    panel = content.element(OST + "pda", id="pda")
+    button = content.element(OST + "hahint", id="hintbutton")
+    look = content.picture(content.textures[button.get("texnormal")])
+    x, y = look.size[0] - 3, look.size[1] // 2
+    at = (int(panel.get("x")) + int(button.get("x")) + x, int(panel.get("y")) + int(button.get("y")) + y)
+    game.wait_for(lambda image: near(image.getpixel(at), look.getpixel((x, y))[:3], 8), seconds,
+                  "the panel's Hint does not come back from its recharge")
+    # The meter fills that last column a moment before the recharge ends.
+    time.sleep(1.0)
+
+
+def score_rose(game, before, points, what, seconds=15):
+    """Waits for the panel's score to show at least points more than before (None: unread,
+    counted as 0); answers the score."""
+    least = (before or 0) + points
+    score = wait_score(game, lambda s: s >= least, seconds,
+                       lambda s: "%s: the panel's score shows %s, not %d or more" % (what, s, least))
+    step("%s raised the panel's score from %s to %d" % (what, before, score))
+    return score

@@ -9,8 +9,8 @@ from collections import deque
 from content import OST, level_file, scoring_value, solid_point
 from game import Failure
 from menu import Menu, start_to_menu
-from ui import (MENU_BUTTON, dialog_open, near, panel_score, press_dialog_button, press_when_shown, rest_pointer,
-                step)
+from ui import (MENU_BUTTON, dialog_open, near, press_dialog_button, press_when_shown, rest_pointer,
+                steady_panel_score, step)
 
 WHITE = (255, 255, 255)
 PLAY_TOP, PANEL_TOP = 41, 448  # loose pieces may lie over the device panel, drawn above it
@@ -405,7 +405,7 @@ def quit_in_room_and_resume(game):
     shows the final jigsaw again, its score from 0; played again, it counts its points once."""
     play_final_jigsaw(game)
     enter_room(game)
-    first = panel_score(game)
+    first = steady_panel_score(game)
     step("final room: the panel's score shows the final jigsaw's %d points" % first)
     game.quit_by_signal()
     start_to_menu(game, "the start after quitting in the final room does not reach the main menu")
@@ -419,11 +419,12 @@ def quit_in_room_and_resume(game):
     if len(shown) * 2 <= len(jigsaw.loose()):
         raise Failure("the resumed final jigsaw shows %d of its %d loose pieces" % (len(shown), len(jigsaw.loose())))
     step("quit in the final room; Play brought the final jigsaw back with its pieces scattered")
-    if panel_score(game) != 0:
-        raise Failure("the resumed final jigsaw starts with the score %d, not 0" % panel_score(game))
+    resumed = steady_panel_score(game)
+    if resumed != 0:
+        raise Failure("the resumed final jigsaw starts with the score %d, not 0" % resumed)
     place_final_jigsaw(game)
     enter_room(game)
-    again = panel_score(game)
+    again = steady_panel_score(game)
     # The jigsaw's pieces alone give it at least this much; counted on from the kept score,
     # the total would pass the first jigsaw's by that.
     least = len(jigsaw.loose()) * scoring_value("kJigsawPieceInPlace")

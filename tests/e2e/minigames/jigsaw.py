@@ -8,10 +8,10 @@ import time
 
 from PIL import ImageChops
 
-from content import OST, level_file
+from content import OST, level_file, scoring_value
 from game import Failure
 from minigames import doors
-from ui import rest_pointer, step, wait_clue_dialog
+from ui import panel_score, rest_pointer, score_rose, step, wait_clue_dialog
 
 WHEEL_UP = 4
 TURN_WAIT = 0.5
@@ -284,8 +284,10 @@ def play(game, level="jigsaw01.jsw"):
     # covered show once it is in place.
     scattered_off_the_panel(game, loose)
     first = most_seen(game, loose)
+    before = panel_score(game, game.shot())
     miss_homes(game, first, next(p for p in loose if p is not first))
     over_the_panel = True  # the first piece placed goes by way of the panel
+    scored = False
     while loose:
         piece = most_seen(game, loose)
         turns, share = place(game, piece, over_the_panel)
@@ -293,5 +295,10 @@ def play(game, level="jigsaw01.jsw"):
         loose.remove(piece)
         step("jigsaw: %s found on the screen, turned %d times (%.0f%% of it seen upright), dropped on its cell" %
              (piece.id, turns, 100 * share))
+        # Loose pieces may lie over the panel's score; it is read once a piece in place
+        # leaves it in view.
+        if not scored and (panel_score(game, game.shot()) is not None or not loose):
+            score_rose(game, before, scoring_value("kJigsawPieceInPlace"), "jigsaw: the pieces put in place", 5)
+            scored = True
     wait_clue_dialog(game, "the finished jigsaw opens no clue dialog", 15)
     step("jigsaw: every piece in place; the clue dialog opened")

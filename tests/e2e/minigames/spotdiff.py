@@ -7,9 +7,9 @@ import time
 
 from content import OST, level_file, solid_point
 from game import Failure
-from scenes import Scene, wait_scene
+from scenes import Scene, hint_rings, wait_scene
 from story import BUTTONS_FADE_IN, map_button, open_place
-from ui import click_when_shown, near, press_dialog_button, rest_pointer, step, wait_dialog
+from ui import click_when_shown, near, press_dialog_button, rest_pointer, step, wait_dialog, wait_hint_ready
 
 MENU = (64, 519)
 HINT = (64, 477)
@@ -24,6 +24,10 @@ class Difference:
         (px, py), self.colour = solid_point(picture)
         self.translucent = picture.getpixel((px, py))[3] < 255
         self.left = (int(node.get("x")) + px, int(node.get("y")) + py)
+        self.middle = (int(node.get("x")) + picture.size[0] // 2, int(node.get("y")) + picture.size[1] // 2)
+
+    def middle_on(self, side, offset):
+        return (self.middle[0] + side * offset, self.middle[1])
 
     def points(self, offset):
         return self.left, (self.left[0] + offset, self.left[1])
@@ -65,6 +69,31 @@ class Layouts:
                 return name, differences
         raise Failure("the screen shows no layout of the spot-the-difference document with %d differences found"
                       % found)
+
+
+def use_hint(game, layouts, waiting, tolerance=4):
+    """The panel's Hint: its ring plays once over one of the differences still waiting, centred
+    on it on the picture that shows it."""
+    wait_hint_ready(game)
+    # The crosshair follows the pointer: the picture to compare with is taken with the pointer
+    # already on the button.
+    game.move(*HINT)
+    time.sleep(0.5)
+    before = game.shot()
+    game.click(*HINT, pause=0)
+    frame = int(game.content.element(OST + "eyespyanimation", tex="texstdhint").get("framew"))
+    burst, rings = hint_rings(game, before, (frame, frame))
+    rest_pointer(game)
+    if not rings:
+        raise Failure("the panel's Hint shows no ring over the pictures")
+    places = [(d, d.middle_on(d.side_shown(before, layouts.offset), layouts.offset)) for d in waiting]
+    for ring in rings:
+        cx, cy = (ring[0] + ring[2]) / 2, (ring[1] + ring[3]) / 2
+        d, (x, y) = min(places, key=lambda p: (p[1][0] - cx) ** 2 + (p[1][1] - cy) ** 2)
+        if max(abs(x - cx), abs(y - cy)) > tolerance:
+            raise Failure("the hint's ring %s is centred at (%d, %d), not on a difference left (nearest: %s at %s)" %
+                          (ring, cx, cy, d.id, (x, y)))
+    step("spot the difference: the hint's ring showed centred on %s" % d.id)
 
 
 def choose_mode_in_scene(game, name, scene_first_visit):
@@ -134,9 +163,7 @@ def play(game, name="mill", stop_after=None, first_visit=True, scene_first_visit
     found = 0
     for d in left:
         if found == 1:
-            game.click(*HINT)
-            rest_pointer(game)
-            step("spot the difference: the hint was used")
+            use_hint(game, layouts, left[found:])
             time.sleep(GAP)
             game.click(200, 20 + PANEL_TOP // 2, pause=GAP)  # the title band: a miss
         point = d.points(layouts.offset)[found % 2]

@@ -126,6 +126,23 @@ TEST_F(ApplicationDialogs, WithoutATimeADialogOpensAndClosesAtOnce) {
     EXPECT_FALSE(panel()->hasFlags(xuiFlagRender));
 }
 
+// The in-game menu opens over every game while it covers one view: the view comes back with
+// the closing only when it was shown at the opening.
+TEST_F(ApplicationDialogs, ClosingGivesTheCoveredViewBackOnlyWhenItWasShown) {
+    xuiNode* covered = app.dialog(kDlgMenu)->getUnderlay();
+    ASSERT_NE(covered, nullptr);
+    constexpr int kShown = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        vekApplication::showNode(covered, shown);
+        app.openDialog(kDlgMenu, 2, 0.0f);
+        EXPECT_EQ(covered->hasFlags(xuiFlagRender), shown) << "kept drawn, or hidden";
+        EXPECT_FALSE(covered->hasFlags(xuiFlagEvents)) << "frozen while the dialog is open";
+        app.closeDialog(kDlgMenu, 0.0f);
+        EXPECT_EQ(covered->getFlags() & kShown, shown ? kShown : 0);
+    }
+}
+
 TEST_F(ApplicationDialogs, ClosingAtOnceWhileOpeningEndsTheTransition) {
     app.openDialog(kDlgMenu, 2, 0.2f);
     app.closeDialog(kDlgMenu, 0.0f);

@@ -12,6 +12,7 @@
 #include "testPaths.h"
 #include "vekBlockPuzzleGame.h"
 #include "vekClock.h"
+#include "vekEyeSpyArea.h"
 #include "xuiButton.h"
 #include "vekBlockPuzzleGameBoard.h"
 #include "vekJigSawGame.h"
@@ -142,7 +143,6 @@ TEST_F(PlacingGames, EachGameEntersWithItsSettings) {
 
 TEST_F(PlacingGames, PlaceObjectsPlaysTenOfTheTwelveTwins) {
     level.placeCount = 0;
-    app.placeGame->setScoreKeeper(score);
     app.loadPlaceGame(L"placeobjects01.pog");
     ASSERT_NE(app.placeGameContent.loaded, nullptr);
     app.setActivity(kActivityPlaceGame);
@@ -165,6 +165,24 @@ TEST_F(PlacingGames, PlaceObjectsPlaysTenOfTheTwelveTwins) {
     send(xuiMouseButtonDown, target.x + 3, target.y + 3);
     EXPECT_TRUE(copy->isPlaced());
     EXPECT_GE(score->getTotal(), before + score->constant(0)) << "the find is scored";
+}
+
+// The in-game menu covers the scene's area in the document; opened over a mini-game, its closing
+// must not bring the scene back to play unseen under the game, where half a minute later the
+// scene's hint tutorial would open and leave the panel's buttons off.
+TEST_F(PlacingGames, TheInGameMenuOverAGameLeavesTheSceneHidden) {
+    profile.isfirsttimeplacegame = false;
+    app.loadPlaceGame(L"placeobjects01.pog");
+    app.setActivity(kActivityPlaceGame);
+    ASSERT_TRUE(buttonEnabled(kPdaHintButton));
+    app.onCommand(L"pdaMenuBtn");
+    frames(0.5f);
+    app.onCommand(L"menuResumeGameBtn");
+    frames(35.0f);
+    EXPECT_FALSE(app.eyeSpyArea->hasFlags(xuiFlagUpdate));
+    EXPECT_FALSE(app.eyeSpyArea->hasFlags(xuiFlagEvents));
+    EXPECT_FALSE(app.isDialogOpen(kDlgEyeSpyHint));
+    EXPECT_TRUE(buttonEnabled(kPdaHintButton)) << "the place game's hint still takes a press";
 }
 
 TEST_F(PlacingGames, AWonPlaceGameGoesOnToTheLevelOrTheMap) {
