@@ -218,6 +218,21 @@ def scene_box(content):
     return left, top, left + int(area.get("w")), min(top + int(area.get("h")), AREA_BOX[3])
 
 
+def settled_shot(game, box=AREA_BOX, seconds=5.0):
+    """A screenshot once box shows the same pixels in two screenshots a moment apart: a score
+    pop-up of the last find still fading there would be taken for something the next click
+    changed."""
+    last = game.shot()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        time.sleep(0.3)
+        image = game.shot()
+        if not changed_pixels(last, image, box, 2):
+            return image
+        last = image
+    return last
+
+
 def hint_rings(game, before, frame, box=AREA_BOX, seconds=2.0):
     """The boxes of the hint's rings: screenshots back to back while the ring plays (under a
     second), each place where changed pixels about a frame in size stay. The penalty's pop-up
@@ -248,8 +263,7 @@ def use_hint(game, scene, extras=None, tolerance=4):
     # The pointer's own picture is drawn too: it stands on the button before the picture to
     # compare with is taken.
     game.move(*HINT)
-    time.sleep(0.5)
-    before = game.shot()
+    before = settled_shot(game, scene_box(game.content))
     score = panel_score(game, before)
     game.click(*HINT, pause=0)
     burst, rings = hint_rings(game, before, frame_size(game.content, "texanimhint"), scene_box(game.content))

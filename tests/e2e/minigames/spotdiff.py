@@ -7,7 +7,7 @@ import time
 
 from content import OST, level_file, solid_point
 from game import Failure
-from scenes import Scene, hint_rings, wait_scene
+from scenes import Scene, hint_rings, settled_shot, wait_scene
 from story import BUTTONS_FADE_IN, map_button, open_place
 from ui import click_when_shown, near, press_dialog_button, rest_pointer, step, wait_dialog, wait_hint_ready
 
@@ -78,8 +78,7 @@ def use_hint(game, layouts, waiting, tolerance=4):
     # The crosshair follows the pointer: the picture to compare with is taken with the pointer
     # already on the button.
     game.move(*HINT)
-    time.sleep(0.5)
-    before = game.shot()
+    before = settled_shot(game)
     game.click(*HINT, pause=0)
     frame = int(game.content.element(OST + "eyespyanimation", tex="texstdhint").get("framew"))
     burst, rings = hint_rings(game, before, (frame, frame))
