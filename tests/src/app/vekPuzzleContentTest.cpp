@@ -17,6 +17,7 @@
 #include "vekJigSawGame.h"
 #include "vekMatchThreeGame.h"
 #include "vekMatchTwoGameBoard.h"
+#include "vekNodeKind.h"
 #include "vekOstrel.h"
 #include "vekPda.h"
 #include "vekPlaceGame.h"
@@ -95,6 +96,17 @@ TEST_F(PuzzleContent, EachResourceIdOfTheMainDocumentNamesOneResource) {
     for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, xuiKindResource))
         if (!node->getId().empty()) ++seen[node->getId()];
     ASSERT_FALSE(seen.empty());
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << os::toUtf8(id);
+}
+
+// The game opens a dialog by its id, taking the first of that id in the document: a second one,
+// in another game's dialogs, would never show, and that game's screen would open the first.
+TEST_F(PuzzleContent, EachDialogIdOfTheMainDocumentNamesOneDialog) {
+    std::map<std::wstring, int> seen;
+    for (int kind : {vekKindLeaveDialog, vekKindMissionDialog})
+        for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, kind))
+            if (!node->getId().empty()) ++seen[node->getId()];
+    ASSERT_TRUE(seen.count(L"helpDlg9"));
     for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << os::toUtf8(id);
 }
 
