@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,10 +15,30 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 namespace vek::os {
 
 namespace {
+
+// A message box is as wide as its longest line: longer lines are broken to this length.
+constexpr size_t kBoxLineLength = 72;
+
+// Appends one line of the text, wrapped, to out.
+void wrapLine(std::wstring_view line, size_t width, std::wstring& out) {
+    while (line.size() > width) {
+        size_t cut = line.rfind(L' ', width);
+        size_t skip = 1;
+        if (cut == std::wstring_view::npos || cut == 0) {
+            cut = line.find_last_of(L'/', width - 1);
+            cut = cut == std::wstring_view::npos || cut == 0 ? width : cut + 1;
+            skip = 0;
+        }
+        out.append(line.substr(0, cut)).push_back(L'\n');
+        line.remove_prefix(std::min(line.size(), cut + skip));
+    }
+    out.append(line);
+}
 
 bool makeFolder(const std::string& path) {
     return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
@@ -158,12 +179,12 @@ std::wstring userDataFolder(const std::wstring& maker, const std::wstring& produ
 }
 
 void showMessageBox(const std::wstring& title, const std::wstring& text) {
-    std::string narrowTitle = toUtf8(title), narrowText = toUtf8(text);
-    std::fprintf(stderr, "%s: %s\n", narrowTitle.c_str(), narrowText.c_str());
+    std::string narrowTitle = toUtf8(title);
+    std::fprintf(stderr, "%s: %s\n", narrowTitle.c_str(), toUtf8(text).c_str());
     if (canShowBoxes()) {
         QuitSignalsEndTheProgram whileOpen;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, narrowTitle.c_str(), narrowText.c_str(),
-                                 nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, narrowTitle.c_str(),
+                                 toUtf8(wrapLines(text, kBoxLineLength)).c_str(), nullptr);
     }
 }
 
@@ -201,6 +222,19 @@ std::wstring errorText(int errorNumber) {
     // The GNU strerror_r answers a pointer that may or may not be the buffer.
     const char* text = strerror_r(errorNumber, buffer, sizeof buffer);
     return fromUtf8(text ? text : "");
+}
+
+std::wstring wrapLines(const std::wstring& text, size_t width) {
+    if (width == 0) return text;
+    std::wstring out;
+    std::wstring_view rest = text;
+    for (;;) {
+        size_t end = rest.find(L'\n');
+        wrapLine(rest.substr(0, end), width, out);
+        if (end == std::wstring_view::npos) return out;
+        out.push_back(L'\n');
+        rest.remove_prefix(end + 1);
+    }
 }
 
 std::wstring compactPath(const std::wstring& path, size_t maxChars) {

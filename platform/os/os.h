@@ -27,6 +27,10 @@ int lastError();
 std::wstring systemErrorText(int code);
 std::wstring errorText(int errorNumber);
 
+// The text broken into lines of at most width characters, at spaces where it can be and after a
+// path's slash where a word is longer than a line. A message box is as wide as its longest line.
+std::wstring wrapLines(const std::wstring& text, size_t width);
+
 // The path shortened to at most maxChars characters, its middle replaced by "...".
 std::wstring compactPath(const std::wstring& path, size_t maxChars);
 

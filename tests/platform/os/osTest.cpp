@@ -35,6 +35,30 @@ TEST(OsCompactPath, ShortPathsStayWholeLongOnesKeepTheFileName) {
     }
 }
 
+struct WrapCase {
+    std::wstring text;
+    std::wstring expected;
+};
+
+TEST(OsWrapLines, LongLinesBreakAtSpacesOrAfterASlashAndShortOnesStay) {
+    const WrapCase cases[] = {
+        {L"short line", L"short line"},
+        {L"one two three four", L"one two\nthree four"},
+        {L"ten chars!", L"ten chars!"},
+        {L"first\nsecond line here", L"first\nsecond\nline here"},
+        {L"see /home/someone/x.qde now", L"see\n/home/\nsomeone/\nx.qde now"},
+        {L"abcdefghijklmnop", L"abcdefghij\nklmnop"},
+        {L"", L""},
+    };
+    for (const WrapCase& c : cases) {
+        std::wstring wrapped = os::wrapLines(c.text, 10);
+        EXPECT_EQ(wrapped, c.expected) << os::toUtf8(c.text);
+        size_t start = 0;
+        for (size_t end; (end = wrapped.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+            EXPECT_LE(end - start, 10u) << os::toUtf8(wrapped);
+    }
+}
+
 TEST(OsUtf8, RoundTripsAndReplacesBrokenBytes) {
     std::wstring text = L"Vellmarsh \u00e9\u4e2d\U0001F600";
     EXPECT_EQ(os::fromUtf8(os::toUtf8(text)), text);
