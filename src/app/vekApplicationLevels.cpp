@@ -116,10 +116,12 @@ void vekApplication::releaseLevels() {
 
 // ---- The scene's end ----
 
+// Spot the difference and place objects count down here; the panel shows what is left.
 void vekApplication::decrementObjectsLeft() {
     if (!currentProfile) return;
     currentProfile->objects -= 1;
     updateRank();
+    if (devicePanel) devicePanel->refreshLabel(kPdaItemsData);
 }
 
 void vekApplication::onAllObjectsPicked() {

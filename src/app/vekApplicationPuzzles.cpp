@@ -198,12 +198,12 @@ void vekApplication::beginSpotDiffRound(int count) {
         profile->objects = count;
         const std::wstring& name = spotDiffGame->getSceneName();
         int layout = profile->stdLayout(name, unlimited);
-        if (profile->hasStdList(name, unlimited)) {
+        // The round may hold fewer differences than asked for: the location has only so many.
+        if (profile->hasStdList(name, unlimited))
             spotDiffGame->restore(profile->stdList(name, unlimited), layout);
-            profile->objects = spotDiffGame->countRemaining();
-        } else {
+        else
             spotDiffGame->setup(count, layout);
-        }
+        profile->objects = spotDiffGame->countRemaining();
     });
     if (!devicePanel) return;
     devicePanel->reapplyRelaxedMode();

@@ -22,6 +22,7 @@
 #include "vekOstrel.h"
 #include "vekPda.h"
 #include "vekPlaceGame.h"
+#include "vekPlayerProfile.h"
 #include "vekScore.h"
 #include "vekSpotDiffGame.h"
 #include "vekSpotDiffObject.h"
@@ -289,6 +290,40 @@ TEST_F(PuzzleContent, APressOnThePanelsButtonsIsNoMissOfSpotTheDifference) {
     EXPECT_EQ(keeper->getMissCount(), 1);
     EXPECT_EQ(game->getAnimationCount(), 1u);
     app.unloadSpotDiffGame();
+}
+
+// A round holds as many differences as the location has, however many the level asks for; the
+// panel's count starts there and goes down with every difference found.
+TEST_F(PuzzleContent, ThePanelCountsTheDifferencesOfTheRoundDown) {
+    vekPlayerProfile profile;
+    profile.isfirsttimestdgame = false;
+    app.currentProfile = &profile;
+    app.devicePanel->setProfile(&profile);
+    app.sceneName = L"mill";
+    app.loadSpotDiffGame(L"spot_mill.std");
+    vekSpotDiffGame* game = app.spotDiffGame;
+    app.activity = kActivityMap;
+    seedRandom(9);
+    app.beginSpotDiffRound(10);
+    app.activity = kActivitySpotDiff;
+    vekApplication::showNode(game, true);
+    game->setPlaying(1);
+    auto shown = [&] { return app.devicePanel->getLabel(kPdaItemsData)->getCaption(); };
+    const int differences = game->countRemaining();
+    ASSERT_GT(differences, 0);
+    ASSERT_LT(differences, 10) << "the mill has fewer differences than the level asks for";
+    EXPECT_EQ(profile.objects, differences);
+    EXPECT_EQ(shown(), std::to_wstring(differences));
+    vekSpotDiffObject* first = game->getObjects()[0];
+    xuiRect b = first->bounds();
+    const bool ring = first->getId().find(L"wheel") != std::wstring::npos || first->getId().find(L"rope") != std::wstring::npos;
+    ASSERT_TRUE(press(game, xuiMouseButtonDown, b.x + b.w / 2, ring ? b.y + 4 : b.y + b.h / 2));
+    run(6.0f);
+    EXPECT_EQ(profile.objects, differences - 1);
+    EXPECT_EQ(shown(), std::to_wstring(differences - 1));
+    app.unloadSpotDiffGame();
+    app.devicePanel->setProfile(nullptr);
+    app.currentProfile = nullptr;
 }
 
 }  // namespace
