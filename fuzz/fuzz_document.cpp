@@ -1,11 +1,13 @@
 // Loads the input as a document through the loader with the tests' element set, then with the
 // framework's own set, and runs a frame, an input event and a pick over what the latter made
-// (headless: without the display library nothing is drawn, but every pass walks the tree).
+// (headless: without the display library nothing is drawn, but every pass walks the tree);
+// then reads it as the string table.
 #include <cstdint>
 #include <memory>
 
 #include "Exception.h"
 #include "testElementSet.h"
+#include "xmlStringParser.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
 #include "xuiInvalidateTraversal.h"
@@ -73,11 +75,18 @@ void loadAndPlayWithTheFrameworkSet(const char* bytes, size_t size) {
     (void)vek::xuiPickingTraversal().pickAt(document.get(), 400, 300, -1);
 }
 
+// The input as the string table "strings.xml" is read, its main section.
+void loadAsStringTable(const char* bytes, size_t size) {
+    vek::xmlStringTable table;
+    vek::xmlStringParser(&table).loadSectionFromMemory(L"main", bytes, size);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     loadWithTheTestSet(bytes, size);
     loadAndPlayWithTheFrameworkSet(bytes, size);
+    loadAsStringTable(bytes, size);
     return 0;
 }

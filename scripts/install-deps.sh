@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-image-dev libx11-dev
   libexpat1-dev zlib1g-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick python3 python3-pil

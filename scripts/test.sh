@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything with the sanitizers, fuzzes what the program reads from files for a bounded
-# time, and runs every test, headless.
+# time, and runs every test, headless; then the unit tests again in a plain Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
 cmake --build build/test
 
-# Fuzz the archive reader, the document loader, picture decoding and the save-file reader with clang's libFuzzer; new
+# Fuzz the archive reader, the document loader, picture decoding, the save-file reader and the tuning tables with clang's libFuzzer; new
 # inputs collect in build/fuzz/work-<target>, failures in build/fuzz/.
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz
-for target in archive document picture savefile; do
+for target in archive document picture savefile tuning; do
   mkdir -p "build/fuzz/work-$target"
   dictionary=()
   [ -f "fuzz/dictionary-$target.txt" ] && dictionary=("-dict=fuzz/dictionary-$target.txt")
@@ -34,3 +34,9 @@ cmake --build build/tsan --target test_platform_audio test_src_app gf
 (cd tests/src/app && TSAN_OPTIONS=halt_on_error=1 ../../../build/tsan/tests/test_src_app --gtest_brief=1 --gtest_filter='Shell.*')
 
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# The unit tests once more in a plain optimised build: the sanitizers' allocator never hands out
+# a freed address again at once, so a test that keeps using freed memory passes under it alone.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release
+ctest --test-dir build/release --output-on-failure -j "$(nproc)" -E EndToEnd

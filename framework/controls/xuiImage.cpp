@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Exception.h"
+#include "ContentProblems.h"
 #include "Random.h"
 #include "SafeCast.h"
 #include "gf.h"
@@ -13,7 +13,6 @@ namespace vek {
 
 namespace {
 
-constexpr int kBadTextureWidthLine = 530;
 constexpr float kFullTurn = 360.0f;
 constexpr int kSmoothTransform = 1;
 // The frame time never exceeds a tenth of a second; more steps than this in one update only
@@ -240,10 +239,25 @@ void xuiImage::wrapSingleShot() {
     playType = xuiPlayStopped;
 }
 
+// A picture that never loaded was told of with its document; one narrower than a frame is told
+// of here, the first time it would be drawn.
+void xuiImage::reportSheetTooNarrow() {
+    if (sheetReported || !texture->getTexture()) return;
+    sheetReported = true;
+    std::wstring picture = texture->getSourceFile().empty() ? L"its picture" : L"its picture \"" + texture->getSourceFile() + L"\"";
+    if (!texture->getSourceDocument().empty()) picture += L" of the document \"" + texture->getSourceDocument() + L"\"";
+    reportProblemOnce(L"The image \"" + getId() + L"\" cannot show " + picture + L": its frames are " +
+                      std::to_wstring(frameWidth) + L" pixels wide, the picture " + std::to_wstring(texture->getWidth()) +
+                      L"; it is not drawn.");
+}
+
 void xuiImage::render(xuiRenderContext* ctx) {
     if (!ctx || !texture || frameWidth < 1 || frameHeight < 1) return;
     const int perRow = texture->getWidth() / frameWidth;
-    if (perRow < 1) throw Exception(L"xuiImage.cpp", kBadTextureWidthLine, L"bad texture width");
+    if (perRow < 1) {
+        reportSheetTooNarrow();
+        return;
+    }
     const int row = frame / perRow, column = frame % perRow;
     const xuiRect b = bounds();
     // A frame number far past the sheet must not overflow the source position.

@@ -109,6 +109,9 @@ private:
     void wrapBounce();
     void wrapSingleShot();
     void countCycle();
+    void reportSheetTooNarrow();
+
+    bool sheetReported = false;  // each image tells of a sheet narrower than its frames once
 };
 
 }  // namespace vek

@@ -15,10 +15,13 @@ constexpr size_t kShownFileChars = 29;
 Exception::Exception(const wchar_t* file, int line, std::wstring message)
     : message(std::move(message)), file(file), line(line) {}
 
+Exception::Exception(const wchar_t* file, int line, std::wstring message, std::wstring detail)
+    : message(std::move(message)), detail(std::move(detail)), file(file), line(line) {}
+
 std::wstring Exception::toString() const {
     std::wostringstream text;
     text << L"Exception" << L" : '" << message << L"'";
-    if (detail) text << L" " << detail;
+    if (!detail.empty()) text << L" " << detail;
     text << L" in " << os::compactPath(file ? file : L"", kShownFileChars);
     text << L" line " << line;
     return text.str();

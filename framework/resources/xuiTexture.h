@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "xuiResource.h"
 
@@ -33,10 +34,21 @@ public:
     // Makes this a 32-bit target of w x h; a picture of another size is replaced by a cleared one.
     void resize(int w, int h);
 
+    // Where the picture came from, for the messages about one that cannot be used: the file
+    // as the document names it, and the document; both empty for a picture made in play.
+    void setSource(std::wstring file, std::wstring document) {
+        sourceFile = std::move(file);
+        sourceDocument = std::move(document);
+    }
+    const std::wstring& getSourceFile() const { return sourceFile; }
+    const std::wstring& getSourceDocument() const { return sourceDocument; }
+
 private:
     void release();
 
     gfTexture* picture = nullptr;
+    std::wstring sourceFile;
+    std::wstring sourceDocument;
 };
 
 }  // namespace vek

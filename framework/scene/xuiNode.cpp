@@ -56,4 +56,10 @@ void xuiNode::changeFlags(int bits, bool on) {
     setFlags(on ? (flags | bits) : (flags & ~bits));
 }
 
+bool xuiNode::liesWithin(const xuiNode* ancestor) const {
+    for (const xuiNode* node = this; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
 }  // namespace vek

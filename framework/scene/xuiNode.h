@@ -33,6 +33,8 @@ public:
     void setFlags(int newFlags);
     void changeFlags(int bits, bool on);
     bool hasFlags(int bits) const { return (flags & bits) == bits; }
+    // Whether this node is ancestor or lies somewhere below it.
+    bool liesWithin(const xuiNode* ancestor) const;
     const std::wstring& getId() const { return id; }
     void setId(std::wstring newId) { id = std::move(newId); }
 

@@ -10,6 +10,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Exception.h"
 #include "gfvfs.h"
@@ -21,6 +22,7 @@ namespace vek {
 namespace {
 
 constexpr int kUnknownEncodingLine = 369;
+constexpr const wchar_t* kUnreadable = L"it is missing, empty or cannot be read";
 // A document that includes itself through an external entity would otherwise recurse forever.
 constexpr int kMaxEntityDepth = 16;
 
@@ -61,6 +63,11 @@ struct ParseContext {
     void refuse(const std::wstring& reason) {
         if (refusal.empty()) refusal = reason;
     }
+    // Each included file is told of once, however often it is referred to.
+    void note(const std::wstring& text) {
+        if (noted.insert(text).second) receiver->addNote(text);
+    }
+    std::set<std::wstring> noted;
 };
 
 ParseContext& contextOf(XML_Parser parser) { return *static_cast<ParseContext*>(XML_GetUserData(parser)); }
@@ -151,11 +158,20 @@ const std::vector<char>& entityFile(ParseContext& context, const char* systemId)
     return entry->second;
 }
 
+// The parser's own words for why it stopped, with the line where it did.
+std::wstring parserError(XML_Parser parser) {
+    return xmlUtf8::decode(XML_ErrorString(XML_GetErrorCode(parser))) + L" at line " +
+           std::to_wstring(XML_GetCurrentLineNumber(parser));
+}
+
 int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, const XML_Char*,
                              const XML_Char* systemId, const XML_Char*) {
     ParseContext& context = contextOf(parser);
     if (context.stopped()) return XML_STATUS_ERROR;
-    if (context.entityDepth >= kMaxEntityDepth) return XML_STATUS_ERROR;
+    if (context.entityDepth >= kMaxEntityDepth) {
+        context.refuse(L"its external entities nest deeper than " + std::to_wstring(kMaxEntityDepth));
+        return XML_STATUS_ERROR;
+    }
     ParserHandle sub(XML_ExternalEntityParserCreate(parser, entityContext, nullptr));
     if (!sub || !systemId) return XML_STATUS_OK;
     XML_UseParserAsHandlerArg(sub.get());
@@ -163,11 +179,16 @@ int XMLCALL onExternalEntity(XML_Parser parser, const XML_Char* entityContext, c
     bool tooDeep = false;
     try {
         const std::vector<char>& bytes = entityFile(context, systemId);
+        std::wstring name = L"\"" + xmlUtf8::decode(systemId) + L"\"";
+        if (bytes.empty()) context.note(L"includes " + name + L", which is missing or empty; it is read without it");
         if (!bytes.empty() && context.spend(kBytesPerEntityReference + bytes.size())) {
             ++context.entityDepth;
-            XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+            bool parsed = XML_Parse(sub.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
             --context.entityDepth;
             tooDeep = XML_GetErrorCode(sub.get()) == XML_ERROR_EXTERNAL_ENTITY_HANDLING && !context.stopped();
+            if (!parsed && !tooDeep && !context.stopped())
+                context.note(L"includes " + name + L", which is not well-formed (" + parserError(sub.get()) +
+                             L"); what follows the error is left out");
         }
     } catch (...) {
         if (!context.failure) context.failure = std::current_exception();
@@ -224,13 +245,22 @@ bool readWholeFile(const std::wstring& path, std::vector<char>& bytes) {
 
 bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliverText) {
     receiver.setRefusal({});
-    if (!bytes || size == 0) return false;
+    receiver.setFailure({});
+    receiver.clearNotes();
+    if (!bytes || size == 0) {
+        receiver.setFailure(kUnreadable);
+        return false;
+    }
     if (size > kMaxExpandedBytes) {
         receiver.setRefusal(L"it is larger than " + std::to_wstring(kMaxExpandedBytes >> 20) + L" MiB");
+        receiver.setFailure(receiver.getRefusal());
         return false;
     }
     ParserHandle parser(XML_ParserCreate("UTF-8"));
-    if (!parser) return false;
+    if (!parser) {
+        receiver.setFailure(L"no parser could be made for it");
+        return false;
+    }
     ParseContext context;
     context.receiver = &receiver;
     useHandlers(parser.get(), context, deliverText);
@@ -241,9 +271,12 @@ bool parseBuffer(const char* bytes, size_t size, xmlParser& receiver, bool deliv
     bool parsed = XML_Parse(parser.get(), bytes, static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
     if (!parsed && XML_GetErrorCode(parser.get()) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
         context.refuse(L"its entities expand to more than " + std::to_wstring(kMaxExpandedBytes >> 20) + L" MiB");
+    std::wstring error = parsed ? std::wstring() : L"it is not well-formed (" + parserError(parser.get()) + L")";
     parser.reset();
     if (context.failure) std::rethrow_exception(context.failure);
     receiver.setRefusal(context.refusal);
+    if (!context.refusal.empty()) receiver.setFailure(context.refusal);
+    else if (!parsed) receiver.setFailure(error);
     return parsed && context.refusal.empty();
 }
 
@@ -254,7 +287,12 @@ std::wstring xmlParser::folderOf(const std::wstring& path) {
 
 bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText) {
     std::vector<char> bytes;
-    if (!readWholeFile(path, bytes)) return false;
+    if (!readWholeFile(path, bytes)) {
+        receiver.setRefusal({});
+        receiver.setFailure(kUnreadable);
+        receiver.clearNotes();
+        return false;
+    }
     receiver.setBaseFolder(xmlParser::folderOf(path));
     return parseBuffer(bytes.data(), bytes.size(), receiver, deliverText);
 }

@@ -33,17 +33,30 @@ public:
     // it was not.
     const std::wstring& getRefusal() const { return refusal; }
     void setRefusal(std::wstring reason) { refusal = std::move(reason); }
+    // Why the last parse into this receiver failed, in words that follow the file's name ("it
+    // is missing, empty or cannot be read", the refusal, or the parser's error and its line);
+    // empty after a parse that succeeded or a receiver's exception.
+    const std::wstring& getFailure() const { return failure; }
+    void setFailure(std::wstring reason) { failure = std::move(reason); }
+    // What the last parse went on from, each in words that follow the document's name ("includes
+    // ..., which is missing"); the reader of the document decides how to tell them.
+    const std::vector<std::wstring>& getNotes() const { return notes; }
+    void addNote(std::wstring note) { notes.push_back(std::move(note)); }
+    void clearNotes() { notes.clear(); }
 
 private:
     std::wstring text;
     std::wstring baseFolder;
     std::wstring refusal;
+    std::wstring failure;
+    std::vector<std::wstring> notes;
     xmlStringTable* stringTable = nullptr;
 };
 
 // Reads the file whole and parses it into the receiver; false for an empty path, a missing,
 // unreadable or empty file, a malformed document, or one refused for breaking a bound (the
-// receiver then tells why). A path beginning with "/" is a file of
+// receiver then tells why). An included file that is missing or malformed is no failure; the
+// receiver's notes name it. A path beginning with "/" is a file of
 // the operating system, any other goes through the virtual file system. Exceptions raised by
 // the receiver's handlers (and "unknown encoding") leave after the parser has been freed.
 bool parseFile(const std::wstring& path, xmlParser& receiver, bool deliverText);

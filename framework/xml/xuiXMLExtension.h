@@ -10,6 +10,7 @@ namespace vek {
 
 class xuiNode;
 class xuiXMLNodeCache;
+class xuiXMLParser;
 
 class xuiXMLExtension {
 public:
@@ -28,9 +29,20 @@ public:
     const std::wstring& getPrefix() const { return prefix; }
     const std::wstring& getBasePrefix() const { return basePrefix; }
 
+    // The loader the set is registered with, set by the loader itself.
+    void setLoader(xuiXMLParser* value) { loader = value; }
+
+protected:
+    // Something in the document the load goes on from, in words that follow the document's
+    // name; the loader tells it once the load ends.
+    void note(std::wstring text);
+    // The file being loaded; empty without a loader or for bytes without a name.
+    std::wstring documentName() const;
+
 private:
     std::wstring prefix;
     std::wstring basePrefix;
+    xuiXMLParser* loader = nullptr;
 };
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "ContentProblems.h"
 #include "os.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -31,6 +32,7 @@ xuiXMLParser::~xuiXMLParser() { discardAll(); }
 void xuiXMLParser::registerExtension(xuiXMLExtension* set) {
     if (!set) return;
     ownedSets.emplace_back(set);
+    set->setLoader(this);
     sets[set->getPrefix()] = set;
     basePrefixes[set->getPrefix()] = set->getBasePrefix();
 }
@@ -196,11 +198,12 @@ xuiDocument* xuiXMLParser::load(const std::wstring& name, Parse&& parse) {
         discardAll();
         throw;
     }
+    std::wstring shownName = L"The document \"" + (name.empty() ? std::wstring(L"in memory") : name) + L"\"";
+    for (const std::wstring& note : getNotes()) reportProblemOnce(shownName + L" " + note + L".");
     if (!parsed || !root) {
+        if (parsed) setFailure(L"its outermost element is not a document");
         discardAll();
-        if (!getRefusal().empty())
-            os::writeDiagnostic(L"The document \"" + (name.empty() ? std::wstring(L"in memory") : name) +
-                                L"\" is not loaded: " + getRefusal() + L".");
+        if (!getRefusal().empty()) os::writeDiagnostic(shownName + L" is not loaded: " + getRefusal() + L".");
         return nullptr;
     }
     xuiDocument* document = root;
@@ -210,12 +213,15 @@ xuiDocument* xuiXMLParser::load(const std::wstring& name, Parse&& parse) {
 
 xuiDocument* xuiXMLParser::loadDocument(const std::wstring& path) {
     std::vector<char> bytes;
-    if (!readWholeFile(path, bytes)) return nullptr;
+    if (path.empty()) return nullptr;
+    // A file that cannot be read is parsed as no bytes at all, so that getFailure says so.
+    readWholeFile(path, bytes);
     setBaseFolder(folderOf(path));
     return loadDocumentFromMemory(bytes.data(), bytes.size(), path);
 }
 
 xuiDocument* xuiXMLParser::loadDocumentFromMemory(const char* bytes, size_t size, const std::wstring& name) {
+    documentName = name;
     return load(name, [&] {
         // Room for about one id per element, so that the cache does not rehash as it fills.
         cache.reserve(size / kBytesPerElementGuess);

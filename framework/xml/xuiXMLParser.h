@@ -33,7 +33,8 @@ public:
 
     // The document, owned by the caller, or null when the file is missing or malformed, its
     // outermost element is no document, or it breaks a bound on what a document may bring in
-    // (getRefusal tells which; the reason and the file's name also go to stderr). Exceptions
+    // (getRefusal tells which; the reason and the file's name also go to stderr). getFailure
+    // tells why any of these failed. Exceptions
     // of the element sets pass through; either way nothing made during a failed load is left
     // behind.
     xuiDocument* loadDocument(const std::wstring& path);
@@ -48,6 +49,8 @@ public:
     virtual int getElementKind(const std::wstring& prefix, const std::wstring& localName);
 
     xuiXMLNodeCache* getNodeCache() { return &cache; }
+    // The file being loaded, as the caller named it (empty for bytes without a name).
+    const std::wstring& getDocumentName() const { return documentName; }
 
     // The flag word of a "flags" value: the words traverse, update, render and events.
     static int parseFlags(std::wstring_view value);
@@ -99,6 +102,7 @@ private:
     std::unordered_map<xuiNode*, size_t> createdIndex;
     bool attributesKept = false;  // until the document element ends
     std::wstring localName;  // scratch space for element names
+    std::wstring documentName;
 };
 
 }  // namespace vek

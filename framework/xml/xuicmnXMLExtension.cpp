@@ -9,6 +9,7 @@
 
 #include "Random.h"
 #include "gf.h"
+#include "gfvfs.h"
 #include "xuiButton.h"
 #include "xuiCharInfo.h"
 #include "xuiCheckbox.h"
@@ -35,6 +36,14 @@
 namespace vek {
 
 namespace {
+
+// Whether the file can be opened at all, through the same file system the display library reads it by.
+bool fileExists(const wchar_t* path) {
+    void* file = gfvfsOpen(path, "rb");
+    if (!file) return false;
+    gfvfsClose(file);
+    return true;
+}
 
 // Pass 0 runs at the element's start, pass 1 over the finished tree.
 constexpr int kStartPass = 0;
@@ -437,7 +446,12 @@ void xuicmnXMLExtension::readTexture(xuiNode* node, const xmlAttributes& a) {
     auto* picture = dynamic_cast<xuiTexture*>(node);
     if (!picture) return;
     picture->changeFlags(xuiFlagEvents, false);
-    picture->wrap(gfSDLLoadTexture(getAttribute(a, L"uri", L"")));
+    const wchar_t* uri = getAttribute(a, L"uri", L"");
+    picture->wrap(gfSDLLoadTexture(uri));
+    picture->setSource(uri, documentName());
+    if (*uri && !picture->getTexture())
+        note(L"names the picture \"" + std::wstring(uri) + L"\" (texture \"" + picture->getId() + L"\"), which " +
+             (fileExists(uri) ? L"cannot be decoded" : L"is missing") + L"; nothing is drawn for it");
 }
 
 void xuicmnXMLExtension::readUse(xuiNode* node, const xmlAttributes& a, xuiXMLNodeCache* cache) {

@@ -34,8 +34,11 @@ uint32_t nearest(const gfTexture* s, double x, double y) {
     return gfTextures::row(s, iy)[ix];
 }
 
-// Bilinear filtering weighted by alpha, so transparent neighbours lend no colour.
-uint32_t bilinear(const gfTexture* s, double x, double y) {
+// Bilinear filtering weighted by alpha, so transparent neighbours lend no colour. Outside the
+// picture is transparent, so a turned picture's edges fade; a picture only scaled has no outside
+// within its copy, and its edge pixels stand in for the neighbours past the edge, so that an
+// opaque picture stays opaque to its rim however far it is stretched.
+uint32_t bilinear(const gfTexture* s, double x, double y, bool clampToEdges) {
     x -= 0.5;
     y -= 0.5;
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -43,6 +46,10 @@ uint32_t bilinear(const gfTexture* s, double x, double y) {
     double sum[4] = {0, 0, 0, 0};  // alpha-weighted blue, green, red, and alpha
     for (int k = 0; k < 4; ++k) {
         int px = x0 + (k & 1), py = y0 + (k >> 1);
+        if (clampToEdges) {
+            px = std::clamp(px, 0, s->width - 1);
+            py = std::clamp(py, 0, s->height - 1);
+        }
         if (px < 0 || py < 0 || px >= s->width || py >= s->height) continue;
         double w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
         uint32_t p = gfTextures::row(s, py)[px];
@@ -120,12 +127,13 @@ gfTexture* gfTransformer::transform(const gfTexture* source, float angleDegrees,
     m.sourceCentreY = source->height / 2.0;
     m.targetCentreX = target->width / 2.0;
     m.targetCentreY = target->height / 2.0;
+    const bool scaledOnly = m.sinA == 0.0 && m.cosA == 1.0;
     for (int y = 0; y < target->height; ++y) {
         uint32_t* out = gfTextures::row(target, y);
         for (int x = 0; x < target->width; ++x) {
             double sx, sy;
             m.toSource(x + 0.5, y + 0.5, sx, sy);
-            out[x] = smooth ? bilinear(source, sx, sy) : nearest(source, sx, sy);
+            out[x] = smooth ? bilinear(source, sx, sy, scaledOnly) : nearest(source, sx, sy);
         }
     }
     return target;

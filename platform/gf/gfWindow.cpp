@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfDesktop.h"
 #include "gfTextures.h"
 
 namespace vek {
@@ -68,18 +69,41 @@ void gfWindow::show(bool visible) {
 
 bool gfWindow::setMode(int mode) {
     if (!window_ || (mode != gfFullscreen && mode != gfWindowed)) return false;
-    if (mode == gfWindowed) {
-        SDL_SetWindowFullscreen(window_, 0);
-        SDL_RestoreWindow(window_);
-    } else {
+    if (mode == gfWindowed)
+        showWindowed();
+    else if (gfDesktop::grantsFullscreen(window_))
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    else
+        coverScreen();
     gfTexture* fresh = gfTextures::duplicate(screen_);
     if (!fresh) return false;
     gfTextures::release(screen_);
     screen_ = fresh;
     markAllChanged();
     return true;
+}
+
+// Leaving full screen, SDL keeps the screen's size as the window's, so the picture would stay
+// scaled up: the window gets the picture's own size back, and its place if it covered the screen.
+void gfWindow::showWindowed() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, width_, height_);
+    if (coversScreen_) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    coversScreen_ = false;
+}
+
+// With no window manager to make it full screen, nothing stands between the window and the
+// screen's edges: it is moved and sized over the whole screen as a plain window, which SDL
+// follows, so the picture scales and the mouse maps as in full screen.
+void gfWindow::coverScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) return;
+    if (!coversScreen_) SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    coversScreen_ = true;
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    SDL_RaiseWindow(window_);
 }
 
 void gfWindow::markAllChanged() {

@@ -19,8 +19,9 @@ public:
     // Opens the window (hidden until shown) as the settings ask; false when SDL cannot.
     bool open(const gfWindowSettings& settings);
     void show(bool visible);
-    // Switches between desktop full screen and a window; the screen texture becomes a new one
-    // holding the same picture, and the library's reference to the old one is dropped.
+    // Switches between desktop full screen and a window of the picture's size; the screen
+    // texture becomes a new one holding the same picture, and the library's reference to the old
+    // one is dropped.
     bool setMode(int mode);
     // Uploads the parts of the screen texture that changed and shows the picture; does nothing
     // at all when nothing changed and the window needs no repainting.
@@ -45,6 +46,8 @@ public:
     void clampToPicture(int* x, int* y) const;
 
 private:
+    void showWindowed();
+    void coverScreen();
     bool keepsItsPicture() const;
 
     SDL_Window* window_ = nullptr;
@@ -54,6 +57,8 @@ private:
     gfChangedArea changed_;
     bool exposed_ = true;
     bool softwareRenderer_ = false;
+    bool coversScreen_ = false;  // full screen as a plain window over the whole screen
+    int windowedX_ = 0, windowedY_ = 0;  // where the window stood before it covered the screen
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

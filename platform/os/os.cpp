@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace vek::os {
 
@@ -26,6 +30,50 @@ bool canShowBoxes() {
         return false;
     return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
 }
+
+// ---- Quit signals while a box is open ----
+// A box holds the game thread until it is answered, and the display library shows it from a
+// process of its own that it waits for. A quit signal (a Ctrl-C, a desktop's logout) ends the
+// program then as it would otherwise, with status 0, and nothing is saved on the way out: the
+// files stay as they were before the box.
+
+volatile sig_atomic_t boxOpen = 0;
+pid_t boxOwner = 0;
+
+void endOnQuitSignal(int) { _exit(0); }
+
+// In the box's process: it goes when the program goes, whatever ends the program.
+void boxDiesWithTheProgram() {
+    if (!boxOpen) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxOwner) _exit(0);  // the program ended before the line above
+}
+
+class QuitSignalsEndTheProgram {
+public:
+    QuitSignalsEndTheProgram() {
+        static std::once_flag registered;
+        std::call_once(registered, [] { pthread_atfork(nullptr, nullptr, boxDiesWithTheProgram); });
+        struct sigaction action {};
+        action.sa_handler = endOnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        boxOwner = getpid();
+        boxOpen = 1;
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+    }
+    ~QuitSignalsEndTheProgram() {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+        boxOpen = 0;
+    }
+    QuitSignalsEndTheProgram(const QuitSignalsEndTheProgram&) = delete;
+    QuitSignalsEndTheProgram& operator=(const QuitSignalsEndTheProgram&) = delete;
+
+private:
+    struct sigaction previousInterrupt {};
+    struct sigaction previousTerminate {};
+};
 
 }  // namespace
 
@@ -112,9 +160,11 @@ std::wstring userDataFolder(const std::wstring& maker, const std::wstring& produ
 void showMessageBox(const std::wstring& title, const std::wstring& text) {
     std::string narrowTitle = toUtf8(title), narrowText = toUtf8(text);
     std::fprintf(stderr, "%s: %s\n", narrowTitle.c_str(), narrowText.c_str());
-    if (canShowBoxes())
+    if (canShowBoxes()) {
+        QuitSignalsEndTheProgram whileOpen;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, narrowTitle.c_str(), narrowText.c_str(),
                                  nullptr);
+    }
 }
 
 void writeDiagnostic(const std::wstring& text) { std::fprintf(stderr, "%s\n", toUtf8(text).c_str()); }

@@ -15,7 +15,8 @@ std::wstring executablePath();
 // the data home is $XDG_DATA_HOME, else ~/.local/share. Empty when it cannot be made.
 std::wstring userDataFolder(const std::wstring& maker, const std::wstring& product);
 
-// An error box with a title; on stderr too, and only there where no box can be shown.
+// An error box with a title; on stderr too, and only there where no box can be shown. While
+// the box is open, SIGINT and SIGTERM end the program at once with status 0.
 void showMessageBox(const std::wstring& title, const std::wstring& text);
 
 // One line on stderr about a problem the program goes on from (content it refused, say).

@@ -53,7 +53,7 @@ void vekAllButton::onClick() {
     }
     if (overlay) {
         vekApplication::showNode(overlay, true);
-        hoverButtonsUnderMouse(overlay, false);
+        hoverButtonsUnderMouse(overlay);
     }
     vekApplication::showNode(overlay2, true);
     if (target && !commandId.empty()) target->onCommand(commandId);

@@ -3,6 +3,7 @@
 // the options. The game's subclass vekOstrel supplies the game's own decisions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -189,6 +190,12 @@ public:
     void updateCursorAt(int x, int y);
     void updateFinalPuzzleCursor();
     void suspendFloatingPoints(bool suspend, bool hide);
+    // Draws the root document's invalid region into the context, each rectangle from black
+    // while the root document holds the whole picture; whole first invalidates everything, so
+    // that the context's target receives a complete frame.
+    void renderScene(xuiRenderContext& ctx, bool whole);
+    // False only while a splash picture, which lies outside the root document, is the screen.
+    bool rootHoldsPicture() const;
 
     // ---- Screens, activities and fades (vekApplicationScreens.cpp) ----
     void setScreen(int id, bool crossFade);
@@ -279,15 +286,24 @@ public:
 
     // ---- Documents (vekApplicationDocuments.cpp) ----
     xuiDocument* loadDocument(const std::wstring& file);
-    // A level file with its own string table section; null when it does not load.
-    xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings);
+    // A level file with its own string table section; null when it does not load, and then
+    // failure, when given, says why in words that follow the file's name.
+    xuiDocument* loadDocument(const std::wstring& file, xmlStringTable* strings, std::wstring* failure = nullptr);
+    // A splash document that does not load ends the program, naming the file and what is wrong.
     void loadSplashDocument();
     void unloadSplashDocument();
+    // A section of a string file into the table. A file that cannot be read raises "string
+    // parser error" with the file's name and what is wrong with it; a file it includes that is
+    // missing or malformed is told of once.
+    static void loadStringSection(xmlStringTable& table, const std::wstring& section, const std::wstring& file);
     void loadGameData();
     // The game data once: while the maker's picture shows, or as soon as the sequence passes it.
     void ensureGameData();
+    // Without its main document the game has no screen to go on to: one that does not load
+    // ends the program, naming the file and what is wrong with it.
     void loadMainDocument();
-    void bindMainDocument(const std::wstring& file);
+    // failure, when given, says why a document that did not load failed.
+    void bindMainDocument(const std::wstring& file, std::wstring* failure = nullptr);
     void unloadMainDocument();
     static bool isSplashScreen(int id);
     void loadScoringTable();
@@ -568,6 +584,8 @@ public:
     vekMissionLevels* loadLevelList(const std::wstring& file);
     // Tells the player about content the game cannot use; the game goes on without it.
     static void reportContentProblem(const std::wstring& text);
+    // The file's name on a line, then each problem on a line of its own; nothing without any.
+    static void reportTableProblems(const std::wstring& file, const std::vector<std::wstring>& problems);
     xuiDocument* levelsDocument = nullptr;  // owns the level list
 
     // ---- The unlimited modes and the bonus game (vekApplicationUnlimited.cpp) ----
@@ -645,6 +663,7 @@ public:
     bool newPlayerPending = false;
     bool objectsDone = false;
     bool labelFormatsKept = false;
+    bool rankingsProblemsTold = false;  // "rankings.txt" is read for each player, told of once
     bool newPlayerInSelection = false;
     bool newPlayerForOptions = false;
     bool deactivationDeferred = false;
@@ -675,6 +694,9 @@ public:
     vekGameContent wordSearchContent;
     vekMatchTwoGame* matchTwoGame = nullptr;
     vekGameContent matchTwoContent;  // bound: the board, which stays; its children are loaded
+    // The bound board's own back, highlight and select textures, which it gets back when a
+    // level that gave it its own goes with its document.
+    std::array<xuiTexture*, 3> matchTwoBoardTextures{};
     vekMatchThreeGame* matchThreeGame = nullptr;
     vekGameContent matchThreeContent;
     vekBlockPuzzleGame* blockPuzzleGame = nullptr;
@@ -768,7 +790,7 @@ private:
     std::vector<std::wstring> pickedRecords(bool unlimited) const;
     void restorePickedRecords(bool unlimited, const std::vector<std::wstring>& records);
     void loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile);
-    void rebuildPlayerList();
+    void rebuildPlayerList(std::wstring& defaultFile);
     void addPlayerEntry(vekPlayerOnList* entry);
     void setFinaleClockLimit(float seconds);
     void enterGame(int id);

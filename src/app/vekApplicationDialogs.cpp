@@ -114,13 +114,9 @@ void vekApplication::startDialogTransition(vekLeaveDialog* target, float start, 
     dialogFade.begin(start, end, seconds * 1000.0f, fadeKind, completion);
     dialogFade.captureView(target->getContent());
     // The picture of everything behind the dialog, which no longer holds its content.
-    rootDocument.invalidateAll();
-    xuiInvalidateTraversal().traverse(&rootDocument);
     xuiRenderContext context(&dialogFade.second);
-    context.setClip(kScreenRect);
     dialogFade.second.setAlpha(255);
-    xuiRenderingTraversal(&context).traverse(&rootDocument);
-    rootDocument.clearInvalidRegion();
+    renderScene(context, true);
     renderHook = dialogHook;
     renderHookData = &dialogFade;
     hookOwner = this;

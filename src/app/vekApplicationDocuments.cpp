@@ -1,6 +1,7 @@
 // Loading the splash document, the game data and the main document, and binding the main
 // document's screen objects to the application's fields.
 #include "ArgumentNullException.h"
+#include "ContentProblems.h"
 #include "Exception.h"
 #include "os.h"
 #include "vekAllButton.h"
@@ -38,20 +39,25 @@ namespace vek {
 
 xuiDocument* vekApplication::loadDocument(const std::wstring& file) { return loadDocument(file, &stringTable); }
 
-xuiDocument* vekApplication::loadDocument(const std::wstring& file, xmlStringTable* strings) {
+xuiDocument* vekApplication::loadDocument(const std::wstring& file, xmlStringTable* strings, std::wstring* failure) {
     if (file.empty()) return nullptr;
     xuiXMLParser parser;
     parser.setStringTable(strings);
     parser.registerExtension(new xuicmnXMLExtension());
     parser.registerExtension(new vekXMLExtension());
-    return parser.loadDocument(file);
+    xuiDocument* document = parser.loadDocument(file);
+    if (!document && failure) *failure = parser.getFailure();
+    return document;
 }
 
 // ---- The splash document ----
 
 void vekApplication::loadSplashDocument() {
-    splashDocument = loadDocument(kSplashDocumentFile);
-    if (!splashDocument) throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad splash screens file!");
+    std::wstring failure;
+    splashDocument = loadDocument(kSplashDocumentFile, &stringTable, &failure);
+    if (!splashDocument)
+        throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad splash screens file!",
+                                    std::wstring(kSplashDocumentFile) + L": " + failure);
     auto image = [this](const wchar_t* id, xuiNode* root) {
         return static_cast<xuiImage*>(findNodeByIdAndKind(id, xuiKindImage, root));
     };
@@ -106,19 +112,31 @@ void vekApplication::ensureGameData() {
     loadGameData();
 }
 
+void vekApplication::loadStringSection(xmlStringTable& table, const std::wstring& section, const std::wstring& file) {
+    xmlStringParser parser(&table);
+    if (!parser.loadSection(section, file))
+        throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error", file + L": " + parser.getFailure());
+    for (const std::wstring& note : parser.getNotes()) reportProblemOnce(L"The document \"" + file + L"\" " + note + L".");
+}
+
 void vekApplication::loadGameData() {
-    if (!xmlStringParser(&stringTable).loadSection(kMainStringSection, kStringsFile))
-        throw Exception(L"vekApplication.cpp", __LINE__, L"string parser error");
+    loadStringSection(stringTable, kMainStringSection, kStringsFile);
     loadMainDocument();
     loadMusicList();
     loadScoringTable();
 }
 
-void vekApplication::loadMainDocument() { bindMainDocument(mainDocumentFile.empty() ? kMainDocumentFile : mainDocumentFile); }
+void vekApplication::loadMainDocument() {
+    std::wstring file = mainDocumentFile.empty() ? kMainDocumentFile : mainDocumentFile;
+    std::wstring failure;
+    bindMainDocument(file, &failure);
+    if (!mainDocument)
+        throw ArgumentNullException(L"vekApplication.cpp", __LINE__, L"missing or bad main document!", file + L": " + failure);
+}
 
-void vekApplication::bindMainDocument(const std::wstring& file) {
+void vekApplication::bindMainDocument(const std::wstring& file, std::wstring* failure) {
     unloadMainDocument();
-    mainDocument = loadDocument(file);
+    mainDocument = loadDocument(file, &stringTable, failure);
     if (mainDocument) {
         mainDocumentFile = file;
         rootDocument.addChild(mainDocument);
@@ -213,10 +231,12 @@ void vekApplication::bindMap() {
 }
 
 void vekApplication::loadScoringTable() {
-    if (!scoreKeeper) return;
-    std::vector<std::wstring> problems = scoreKeeper->loadScoring(kScoringFile);
+    if (scoreKeeper) reportTableProblems(kScoringFile, scoreKeeper->loadScoring(kScoringFile));
+}
+
+void vekApplication::reportTableProblems(const std::wstring& file, const std::vector<std::wstring>& problems) {
     if (problems.empty()) return;
-    std::wstring text = std::wstring(kScoringFile) + L":";
+    std::wstring text = file + L":";
     for (const std::wstring& problem : problems) text += L"\n" + problem;
     reportContentProblem(text);
 }

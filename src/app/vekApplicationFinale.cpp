@@ -20,7 +20,6 @@
 #include "xuiContainer.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
-#include "xuiSFX.h"
 
 namespace vek {
 
@@ -343,7 +342,7 @@ void vekApplication::showEndMissionDialog() {
 }
 
 void vekApplication::playEndMissionAnimation() {
-    if (auto* sound = static_cast<xuiSFX*>(findInDialog(kDlgEndMission, L"completedsfx", xuiKindSFX))) sound->play();
+    if (finalPuzzle) finalPuzzle->playSound(vekFinalPuzzle::kCompletedSound);
     if (auto* image = static_cast<xuiImage*>(findInDialog(kDlgEndMission, L"endmissionimage", xuiKindImage))) {
         showNode(image, true);
         image->fadeTo(1.0f, kEndImageFadeSeconds, kEndMissionWait);

@@ -8,12 +8,14 @@
 #include "vekEyeSpyPlaylist.h"
 #include "vekFloatingPoints.h"
 #include "vekEditBox.h"
+#include "vekFinalPuzzleObject.h"
 #include "vekBlockPuzzleGameBlock.h"
 #include "vekJigSawGamePiece.h"
 #include "vekNodeKind.h"
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekMap.h"
+#include "vekMatchThreeGame.h"
 #include "vekPickingTraversal.h"
 #include "vekTreeChanges.h"
 #include "xuiButton.h"
@@ -36,6 +38,7 @@ namespace vek {
 namespace {
 
 constexpr xuiRect kVersionTextArea{720, 580, 80, 20};
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int kAllFlags = xuiFlagTraverse | xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
 
 }  // namespace
@@ -61,10 +64,7 @@ void vekApplication::runFrame(float seconds) {
 
     xuiRenderContext context(screenTexture);
     bool renderNormally = !renderHook || renderHook(&context, hookOwner, renderHookData, frameTime);
-    if (renderNormally && rootDocument.hasInvalidRegion()) {
-        xuiRenderingTraversal(&context).traverse(&rootDocument);
-        rootDocument.clearInvalidRegion();
-    }
+    if (renderNormally) renderScene(context, false);
     if (showVersionText) renderVersionText(context);
     gfSDLFlip(display);
 
@@ -72,6 +72,31 @@ void vekApplication::runFrame(float seconds) {
         deactivationDeferred = false;
         deactivate();
     }
+}
+
+// Only the invalid rectangles are drawn again. Where translucent controls lie over nothing
+// opaque (the device panel below a mini-game, a veil), a rectangle drawn over what the last frame
+// left would add one more coat each time and keep what moved away showing through; from black
+// it comes out as the first frame drew it.
+void vekApplication::renderScene(xuiRenderContext& context, bool whole) {
+    if (whole) {
+        rootDocument.invalidateAll();
+        xuiInvalidateTraversal().traverse(&rootDocument);
+    }
+    if (!rootDocument.hasInvalidRegion()) return;
+    if (whole || rootHoldsPicture()) {
+        context.setClip(kScreenRect);
+        for (const xuiRect& r : rootDocument.getInvalidRegion()) context.clearRect(r, kOpaqueBlack);
+    }
+    xuiRenderingTraversal(&context).traverse(&rootDocument);
+    rootDocument.clearInvalidRegion();
+}
+
+// A splash picture is drawn by its fade and stays on the screen; the root document only lays
+// the title's overlays over it.
+bool vekApplication::rootHoldsPicture() const {
+    xuiNode* view = screenView(screen);
+    return !view || view->liesWithin(&rootDocument);
 }
 
 void vekApplication::renderVersionText(xuiRenderContext& context) {
@@ -108,6 +133,8 @@ bool vekApplication::pickCursorAt(xuiNode* root, int x, int y, bool direct) {
         return static_cast<xuiButton*>(picked)->applyCursor(cursor);
     }
     if (picked->isA(vekKindEditBox)) return static_cast<vekEditBox*>(picked)->applyCursor(cursor);
+    if (vekFinalPuzzleObject::isOne(picked))
+        return static_cast<vekFinalPuzzleObject*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindBlockPuzzleGameBlock)) return static_cast<vekBlockPuzzleGameBlock*>(picked)->applyCursor(cursor);
     if (picked->isA(vekKindJigSawGamePiece)) return static_cast<vekJigSawGamePiece*>(picked)->applyCursor(cursor);
     if (picked == minimizeButton) {
@@ -153,6 +180,9 @@ void vekApplication::deactivate() {
     }
     if (dialogState != 0) return;
     if (!pausedByDeactivation) {
+        // Match three pauses first: a tutorial step that the pause closes gives the panel back,
+        // which is then remembered as it is for the return.
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(true);
         suspendFloatingPoints(true, true);
         enablePdaButtons(false, true, true);
     }
@@ -212,6 +242,7 @@ void vekApplication::activate() {
         if (devicePanel) devicePanel->pauseClock(false);
         break;
     default:
+        if (activity == kActivityMatchThree && matchThreeGame) matchThreeGame->setPaused(false);
         if (activity > kActivityEyeSpy && activity != kActivityNoGame11 && activity != kActivityNoGame12 &&
             activity != kActivityNoGame16) {
             enableNode(activityView(activity), true);

@@ -9,15 +9,18 @@
 #include "vekLevel.h"
 #include "vekMainMenu.h"
 #include "vekMap.h"
+#include "vekMatchThreeGame.h"
 #include "vekMatchTwoGameBoard.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
+#include "xuiSFX.h"
 
 namespace vek {
 
@@ -187,7 +190,7 @@ void vekApplication::computeLevelTimeBonus() {
         return;
     }
     int secondsLeft = static_cast<int>(clock->getLimit()) - static_cast<int>(currentProfile->leveltime);
-    currentProfile->levelTimeBonus = secondsLeft * keeper->constant(vekScoringTable::kLevelTimeBonus);
+    currentProfile->levelTimeBonus = vekPoints::product(secondsLeft, keeper->constant(vekScoringTable::kLevelTimeBonus));
 }
 
 void vekApplication::finishMatchTwoGame() {
@@ -205,6 +208,7 @@ void vekApplication::resumeMatchThree() {
     enablePdaButtons(!currentProfile->isfirsttimematchthreegame, true, true);
     currentProfile->isfirsttimematchthreegame = false;
     enableActivity(true);
+    if (xuiSFX* start = matchThreeGame ? matchThreeGame->getSound(vekMatchThreeGame::kSoundStart) : nullptr) start->play();
 }
 
 void vekApplication::showMatchThreeHelp(bool show, int step, int x, int y) {

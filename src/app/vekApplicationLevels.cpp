@@ -2,7 +2,6 @@
 // unlimited and bonus modes.
 #include <algorithm>
 
-#include "Exception.h"
 #include "os.h"
 #include "vekApplication.h"
 #include "vekClock.h"
@@ -18,13 +17,13 @@
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekSceneCheck.h"
 #include "vekSpecialItem2.h"
 #include "vekText.h"
 #include "vekWinContainer.h"
 #include "xuiFrame.h"
-#include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
@@ -67,6 +66,10 @@ void vekApplication::startAdventure() {
     p.unlimitedModeActive = false;
     loadLevels(true);
     if (p.isfinaljigsaw || p.isfinalpuzzle) {
+        // The finale starts again from its jigsaw: its points count from 0 as at its first
+        // entry, not on from the total that a quit in it kept.
+        p.levelscore = 0;
+        if (scoreKeeper) scoreKeeper->setTotal(0);
         p.finalpuzzle = 0;
         loadLevelFile(kLoadFinalJigSaw, kFinalJigSawFile);
         setScreen(kScreenFinalJigSaw, true);
@@ -187,7 +190,7 @@ void vekApplication::onMiniGameComplete() {
     vekPlayerProfile& p = *currentProfile;
     if (devicePanel) {
         stopClock();
-        if (scoreKeeper) p.minigamescore = scoreKeeper->getTotal() - p.levelscore;
+        if (scoreKeeper) p.minigamescore = vekPoints::difference(scoreKeeper->getTotal(), p.levelscore);
     }
     hideSolveButton();
     p.pickedobjectslevels = 0;
@@ -328,7 +331,7 @@ void vekApplication::onGameCompleted() {
     stopClock();
     if (scoreKeeper) {
         currentProfile->levelscore = scoreKeeper->getTotal();
-        currentProfile->score += currentProfile->levelscore;
+        currentProfile->score = vekPoints::sum(currentProfile->score, currentProfile->levelscore);
         recordHighScore();
         scoreKeeper->setTotal(0);
     }
@@ -397,7 +400,7 @@ void vekApplication::showRankUp() {
                       kDlgFinalPuzzleOutOfTimeTryAgain, kDlgFinalPuzzleCorrect, kDlgFinalPuzzleCompleteStage1})
         if (isDialogOpen(other)) return;
     if (auto* label = static_cast<xuiLabel*>(findInDialog(kDlgRankUp, L"lblrank1", xuiKindLabel))) {
-        int total = (scoreKeeper ? scoreKeeper->getTotal() : 0) + currentProfile->score;
+        int total = vekPoints::sum(scoreKeeper ? scoreKeeper->getTotal() : 0, currentProfile->score);
         label->setCaption(formatNumber(total) + L" - " + currentProfile->rankName(currentProfile->rank));
     }
     notice->showAsNotice();
@@ -410,8 +413,7 @@ void vekApplication::loadEyeSpySceneFile(const std::wstring& name, const std::ws
     if (!eyeSpyArea || !eyeSpyObjects.bound || !eyeSpyPlaylist.bound) return;
     unloadEyeSpyScene();
     xmlStringTable strings;
-    if (!name.empty() && !xmlStringParser(&strings).loadSection(L"scene_" + name, L"scene_" + name + L".xml"))
-        throw Exception(L"vekApplicationLevels.cpp", __LINE__, L"string parser error");
+    if (!name.empty()) loadStringSection(strings, L"scene_" + name, L"scene_" + name + L".xml");
     sceneDocument = loadDocument(file, &strings);
     // A scene that does not load leaves the empty scene in place; loadEyeSpyScene reports it.
     if (!sceneDocument) return;
@@ -603,7 +605,7 @@ void vekApplication::announceSpecialItem2() {
     closePlayerNotices();
     enableActivity(false);
     if (complete && devicePanel && scoreKeeper)
-        scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
+        scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
     openDialog(complete ? kDlgUnlimitedModesUnlocked : kDlgSpecialItem2Found, 1, kOpenTime);
 }
 
@@ -619,18 +621,11 @@ void vekApplication::announceSpecialItem(bool& firstFind, int foundDialog) {
     if (unlock) p->isunlimitedsafunlocked = p->isunlimitedbonusunlocked = true;
     firstFind = false;
     if (all && devicePanel && scoreKeeper)
-        scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
+        scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kUnlockedUnlimited));
     if (!notice && !all) return;
     closePlayerNotices();
     enableActivity(false);
     openDialog(unlock ? kDlgUnlimitedModesUnlocked : (all ? kDlgAllSpecialItemsFound : foundDialog), 1, kOpenTime);
 }
-
-}  // namespace vek
-
-namespace vek {
-
-// The spot-the-difference round joins the profile with its game.
-void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile&, bool) {}
 
 }  // namespace vek

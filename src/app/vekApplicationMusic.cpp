@@ -11,6 +11,8 @@ namespace vek {
 
 namespace {
 
+constexpr const wchar_t* kMusicListUnread = L"it cannot be read; the scenes without a track of their own play the scene theme";
+
 const wchar_t* themeTrack(int theme) {
     switch (theme) {
     case kThemeMainMenu: return L"mainmenu";
@@ -42,18 +44,30 @@ void vekApplication::fadeOutMusic() {
 
 void vekApplication::loadMusicList() {
     sceneMusic.clear();
+    std::vector<std::wstring> problems;
+    int passedOver = 0;
+    std::wstring firstPassedOver;
     try {
         xuiFS file(kMusicListFile, "rb");
+        if (!file.isOpen()) problems.push_back(kMusicListUnread);
         std::wstring line;
         while (!file.eof()) {
             file.readLine(line);
             size_t equals = line.find(L'=');
-            if (equals == std::wstring::npos) continue;
-            sceneMusic[line.substr(0, equals)] = line.substr(equals + 1);
+            if (equals != std::wstring::npos) {
+                sceneMusic[line.substr(0, equals)] = line.substr(equals + 1);
+            } else if (line.find_first_not_of(L" \t") != std::wstring::npos && passedOver++ == 0) {
+                firstPassedOver = line;
+            }
         }
     } catch (const Exception&) {
-        // A missing list leaves every scene on the scene theme.
+        // What was read so far stays; a missing list leaves every scene on the scene theme.
+        problems.push_back(kMusicListUnread);
     }
+    if (passedOver > 0)
+        problems.push_back(std::to_wstring(passedOver) + (passedOver == 1 ? L" line names" : L" lines name") +
+                           L" no scene and track, the first \"" + firstPassedOver + L"\"; passed over");
+    reportTableProblems(kMusicListFile, problems);
 }
 
 void vekApplication::setMusicVolume(int volume) { audio::engine().setStreamVolume(vekOptions::clampVolume(volume)); }

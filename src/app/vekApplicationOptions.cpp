@@ -7,6 +7,7 @@
 #include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
 #include "vekSlider.h"
+#include "vekUserFile.h"
 #include "xuiCheckbox.h"
 
 namespace vek {
@@ -23,8 +24,12 @@ bool readsFullscreen(const std::wstring& value) {
     return value == L"true";
 }
 
-int volumeFrom(const std::wstring& value) {
-    return vekOptions::clampVolume(static_cast<int>(std::wcstol(value.c_str(), nullptr, 10)));
+// A separator is one character; a longer text would run the digits out of their columns.
+std::wstring oneCharacter(const std::wstring& value) {
+    if (value.size() <= 1) return value;
+    vekUserFile::report(L"config.txt gives a number separator of " + std::to_wstring(value.size()) +
+                        L" characters; only its first is used.");
+    return value.substr(0, 1);
 }
 
 }  // namespace
@@ -59,9 +64,9 @@ void vekApplication::readConfigText(const std::wstring& text) {
         switch (key) {
         case kDistributorName: distributorName = value; break;
         case kFullscreen: options.fullscreen = readsFullscreen(value); break;
-        case kNumberSeparator: setNumberSeparator(value); break;
-        case kMusicVolume: options.musicVolume = volumeFrom(value); break;
-        case kSoundVolume: options.soundVolume = volumeFrom(value); break;
+        case kNumberSeparator: setNumberSeparator(oneCharacter(value)); break;
+        case kMusicVolume: options.musicVolume = vekOptions::volumeFromText(value); break;
+        case kSoundVolume: options.soundVolume = vekOptions::volumeFromText(value); break;
         default: break;
         }
     }

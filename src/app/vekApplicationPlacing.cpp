@@ -30,6 +30,9 @@ constexpr int kItemsLeftLabel = 10;
 constexpr int kAllLabels = 20;
 constexpr int kJigSawPanelText = 16;
 constexpr int kMatchTwoFirstPanelText = 5;
+// The board's textures that a level may give it.
+constexpr int kMatchTwoLevelTextures[] = {vekMatchTwoGameBoard::kBack, vekMatchTwoGameBoard::kHighlight,
+                                          vekMatchTwoGameBoard::kSelect};
 
 xuiContainer* parentContainer(xuiNode* node) {
     xuiNode* parent = node ? node->getParent() : nullptr;
@@ -44,7 +47,10 @@ void vekApplication::bindPlacingViews() {
     matchTwoGame = static_cast<vekMatchTwoGame*>(findNodeByKind(vekKindMatchTwoGame, mainDocument));
     matchTwoContent.bound = findNodeByKind(vekKindMatchTwoGameBoard, mainDocument);
     if (matchTwoGame) matchTwoGame->setApplication(this);
-    if (vekMatchTwoGameBoard* board = matchTwoBoard()) board->setApplication(this);
+    if (vekMatchTwoGameBoard* board = matchTwoBoard()) {
+        board->setApplication(this);
+        for (int t : kMatchTwoLevelTextures) matchTwoBoardTextures[t] = board->getTexture(t);
+    }
 
     blockPuzzleContent.bound = findNodeByKind(vekKindBlockPuzzleGameBoard, mainDocument);
     blockPuzzleGame = static_cast<vekBlockPuzzleGame*>(findNodeByKind(vekKindBlockPuzzleGame, mainDocument));
@@ -84,8 +90,10 @@ void vekApplication::loadLevelContent(vekGameContent& content, const std::wstrin
     unreadable.report(file);
 }
 
+// A place location may still be loaded (the map keeps every game's level): it goes first.
 void vekApplication::loadPlaceGame(const std::wstring& file) {
     if (!placeGame) return;
+    unloadPlaceGame();
     loadLevelContent(placeGameContent, file, [this](xuiDocument* d) { return detachNode(d, vekKindPlaceGameObjects); });
     placeGame->setContent(static_cast<vekPlaceGameObjects*>(placeGameContent.loaded));
 }
@@ -115,7 +123,7 @@ void vekApplication::loadMatchTwoGame(const std::wstring& file) {
     if (loaded) {
         board->setMode(loaded->getMode());
         board->setPairsCount(loaded->getPairsCount());
-        for (int texture : {vekMatchTwoGameBoard::kBack, vekMatchTwoGameBoard::kHighlight, vekMatchTwoGameBoard::kSelect})
+        for (int texture : kMatchTwoLevelTextures)
             if (xuiTexture* own = loaded->getTexture(texture)) board->setTexture(texture, own);
         while (loaded->getChildCount() > 0) board->addChild(loaded->removeChildAt(0));
     }
@@ -132,6 +140,7 @@ void vekApplication::unloadMatchTwoGame() {
     vekMatchTwoGameBoard* board = matchTwoBoard();
     if (!matchTwoGame || !board) return;
     while (board->getChildCount() > 0) delete board->removeChildAt(0);
+    for (int t : kMatchTwoLevelTextures) board->setTexture(t, matchTwoBoardTextures[t]);
     delete matchTwoContent.document;
     matchTwoContent.document = nullptr;
 }

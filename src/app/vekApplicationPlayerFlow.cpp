@@ -12,6 +12,7 @@
 #include "vekLeaveDialog.h"
 #include "vekListBox.h"
 #include "vekMainMenu.h"
+#include "vekMatchThreeGame.h"
 #include "vekNodeKind.h"
 #include "vekOstrelPlayerProfile.h"
 #include "vekPlayerFiles.h"
@@ -109,6 +110,8 @@ void vekApplication::createPlayer() {
     profile->username = name;
     profile->filename = vekPlayerFiles::makeSaveFileName(nextSaveNumber);
     bindCurrentPlayer();
+    // The save file holds the count at least 1, as it reads it.
+    if (matchThreeGame) profile->maxbonusgamelevel = std::max(matchThreeGame->getNumBonusLevels(), 1);
     vekLeaveDialog* newPlayer = dialog(kDlgNewPlayer);
     if (auto* genders = static_cast<vekRadioButton*>(findNodeByKind(vekKindRadioButton, newPlayer ? newPlayer->getContent() : nullptr)))
         profile->gender = std::clamp(genders->selection(), 0, 2);

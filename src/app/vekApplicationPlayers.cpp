@@ -5,6 +5,7 @@
 #include "os.h"
 #include "vekApplication.h"
 #include "vekClock.h"
+#include "vekEditBox.h"
 #include "vekEyeSpyArea.h"
 #include "vekHScoreRow.h"
 #include "vekHint.h"
@@ -18,6 +19,7 @@
 #include "vekPlayerOnList.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekUserFile.h"
 #include "vekWinContainer.h"
@@ -48,6 +50,28 @@ std::vector<std::wstring> saveFilesIn(const std::wstring& folder) {
 vekPlayerProfile* profileIn(xuiNode* document) {
     return document ? static_cast<vekPlayerProfile*>(xuiNodeSearchTraversal::findFirst(document, vekKindPlayerProfile))
                     : nullptr;
+}
+
+// Names longer than a player can type were cut as the file was read; the file is named once.
+void reportLongNames(const std::wstring& path) {
+    vekUserFile::report(L"The file " + path + L" holds a name longer than " + std::to_wstring(vekEditBox::kMaxLength) +
+                        L" characters; it is cut to that length.");
+}
+
+// The save written last: its player is the one a rebuilt list loads at start.
+std::wstring lastSaved(const std::wstring& folder, const std::vector<std::wstring>& names) {
+    std::wstring newest;
+    std::filesystem::file_time_type newestTime{};
+    for (const std::wstring& name : names) {
+        std::error_code error;
+        auto time = std::filesystem::last_write_time(os::toUtf8(folder + name), error);
+        // Of saves written at the same moment, the one numbered last.
+        if (!error && (newest.empty() || time >= newestTime)) {
+            newest = name;
+            newestTime = time;
+        }
+    }
+    return newest;
 }
 
 }  // namespace
@@ -102,7 +126,7 @@ void vekApplication::foldGameStateIntoProfile(bool full) {
     vekPlayerProfile& profile = *currentProfile;
     bool unlimited = profileInUnlimitedMode();
     if (activity == kActivityEyeSpy && eyeSpyArea) foldSceneIntoProfile(profile, unlimited);
-    foldMiniGameIntoProfile(profile, unlimited);
+    if (activity == kActivitySpotDiff) foldMiniGameIntoProfile(profile, unlimited);
     if (full && activity != kActivityMainMenu && devicePanel) {
         int mode = profile.unlimitedmode == vekPlayerProfile::kBonusGame ? 1 : 0;
         if (scoreKeeper) {
@@ -182,6 +206,7 @@ void vekApplication::loadPlayer(const std::wstring& requested) {
     }
     // The profile is saved back to the file it came from, whatever name the file gives inside.
     profile->filename = file;
+    if (Files::holdName(profile->username)) reportLongNames(path);
     currentProfile = profile;
     currentProfileDocument = document;
     bindCurrentPlayer();
@@ -204,7 +229,11 @@ void vekApplication::releasePlayer() {
     if (devicePanel) devicePanel->setProfile(nullptr);
     for (vekWinContainer* panel : {winContainer, winContainer2})
         if (panel) panel->setProfile(nullptr);
-    if (eyeSpyArea) eyeSpyArea->setProfile(nullptr);
+    if (eyeSpyArea) {
+        eyeSpyArea->setProfile(nullptr);
+        // The area's picked records are the current player's finds: they go with the player.
+        for (bool unlimited : {false, true}) eyeSpyArea->clearPickedRecords(unlimited);
+    }
     detachProfileFromMap();
     xuiNode* owner = currentProfileDocument ? currentProfileDocument : currentProfile;
     currentProfile = nullptr;
@@ -218,7 +247,11 @@ void vekApplication::releasePlayerViews() {
 
 void vekApplication::bindCurrentPlayer() {
     if (!currentProfile) return;
-    currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    std::vector<std::wstring> problems = currentProfile->loadRankThresholds(vekPlayerProfile::kRankingsFile);
+    if (!problems.empty() && !rankingsProblemsTold) {
+        rankingsProblemsTold = true;
+        reportTableProblems(vekPlayerProfile::kRankingsFile, problems);
+    }
     attachProfileToMap();
     if (devicePanel) {
         devicePanel->setProfile(currentProfile);
@@ -261,7 +294,7 @@ void vekApplication::loadPlayerList() {
         loadPlayerEntries(document, defaultFile);
         delete document;
     } else {
-        rebuildPlayerList();
+        rebuildPlayerList(defaultFile);
     }
     std::wstring defaultName;
     for (const vekPlayerOnList* entry : playerList)
@@ -274,8 +307,10 @@ void vekApplication::loadPlayerList() {
 void vekApplication::loadPlayerEntries(xuiDocument* document, std::wstring& defaultFile) {
     std::vector<xuiNode*> nodes;
     findNodesByKind(vekKindPlayerOnList, document, nodes);
+    bool cut = false;
     for (xuiNode* node : nodes) {
         auto* read = static_cast<vekPlayerOnList*>(node);
+        cut = Files::holdName(read->name) || cut;
         bool listed = std::any_of(playerList.begin(), playerList.end(),
                                   [&](const vekPlayerOnList* entry) { return entry->file == read->file; });
         // Only the game's own names, each once: no entry may lead to another file, or to a
@@ -288,27 +323,42 @@ void vekApplication::loadPlayerEntries(xuiDocument* document, std::wstring& defa
         addPlayerEntry(new vekPlayerOnList(*read));
         if (read->isDefault) defaultFile = read->file;
     }
+    if (cut) reportLongNames(userFilePath(Files::kPlayerListFile));
 }
 
-// Without a readable list the save files present name the players again.
-void vekApplication::rebuildPlayerList() {
+// Without a readable list the save files present name the players again, and the player of the
+// save written last is loaded at start. A damaged list is kept aside whole; one that cannot be
+// moved is not written over.
+void vekApplication::rebuildPlayerList(std::wstring& defaultFile) {
     std::wstring path = userFilePath(Files::kPlayerListFile);
-    bool damaged = vekUserFile::exists(path);
+    std::vector<std::wstring> listed;
     for (const std::wstring& name : saveFilesIn(options.dataFolder())) {
         xuiDocument* document = vekUserFile::loadDocument(userFilePath(name));
         if (vekPlayerProfile* profile = profileIn(document)) {
             auto* entry = new vekPlayerOnList();
             entry->name = profile->username;
+            // Loading the player names the file if its name is too long.
+            Files::holdName(entry->name);
             entry->file = name;
             entry->gender = std::clamp(profile->gender, 0, 2);
             addPlayerEntry(entry);
+            listed.push_back(name);
         }
         delete document;
     }
-    if (!damaged && playerList.empty()) return;
-    if (damaged)
-        vekUserFile::report(L"The player list " + path + L" cannot be read; it is made again from the save files.");
-    writePlayerList();
+    defaultFile = lastSaved(options.dataFolder(), listed);
+    for (vekPlayerOnList* entry : playerList) entry->isDefault = entry->file == defaultFile;
+    bool keptAside = true;
+    if (vekUserFile::exists(path)) {
+        keptAside = vekUserFile::setAside(path, Files::kSetAsideSuffix);
+        vekUserFile::report(L"The player list " + path + L" cannot be read; " +
+                            (keptAside ? L"it is kept as " + path + Files::kSetAsideSuffix +
+                                             L" and made again from the save files."
+                                       : std::wstring(L"it is left as it is and the save files name the players.")));
+    } else if (playerList.empty()) {
+        return;
+    }
+    if (keptAside) writePlayerList();
 }
 
 bool vekApplication::writePlayerList() {
@@ -323,6 +373,7 @@ void vekApplication::loadHighScores() {
     if (!highScoreTable) return;
     std::wstring path = userFilePath(Files::kHighScoreFile);
     xuiDocument* document = vekUserFile::loadDocument(path);
+    std::wstring read = path;
     bool writeShipped = false;
     if (!document) {
         // An unreadable table is kept aside whole; one that cannot be moved is not written over.
@@ -333,15 +384,19 @@ void vekApplication::loadHighScores() {
                                 (keptAside ? L"they are kept as " + path + Files::kSetAsideSuffix + L"."
                                            : std::wstring(L"the file is left as it is.")));
         }
-        document = vekUserFile::loadDocument(std::wstring(Files::kHighScoreFile));
+        read = Files::kHighScoreFile;
+        document = vekUserFile::loadDocument(read);
         writeShipped = document && keptAside;
     }
     if (document) {
         std::vector<xuiNode*> children = document->getChildren();
+        bool cut = false;
         for (xuiNode* child : children) {
             if (!child->isA(vekKindHScoreRow) || !detachFromParent(child)) continue;
+            cut = Files::holdName(static_cast<vekHScoreRow*>(child)->name) || cut;
             highScoreTable->addChild(child);
         }
+        if (cut) reportLongNames(read);
     }
     highScoreTable->scroll(0);
     highScoreTable->setFont(highScoreTable->getFont());
@@ -376,7 +431,7 @@ void vekApplication::updateRank() {
 void vekApplication::updateRankWith(int runningTotal) {
     if (!currentProfile || currentProfile->unlimitedModeActive) return;
     int previous = currentProfile->rank;
-    currentProfile->rank = currentProfile->rankForScore(currentProfile->score + runningTotal);
+    currentProfile->rank = currentProfile->rankForScore(vekPoints::sum(currentProfile->score, runningTotal));
     if (currentProfile->rank > previous) showRankUp();
 }
 

@@ -3,7 +3,6 @@
 // how-to-play dialogs.
 #include <cstdio>
 
-#include "Exception.h"
 #include "os.h"
 #include "vekApplication.h"
 #include "vekMiniGameDoors.h"
@@ -19,7 +18,6 @@
 #include "vekTileRotGameObjects.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTiles.h"
-#include "xmlStringParser.h"
 #include "xuiContainer.h"
 
 namespace vek {
@@ -62,8 +60,7 @@ void vekApplication::loadWordSearchGame(const std::wstring& file) {
     if (!wordSearchGame) return;
     unloadWordSearchGame();
     xmlStringTable words;
-    if (!xmlStringParser(&words).loadSection(kWordSearchSection, kStringsFile))
-        throw Exception(L"vekApplicationPuzzles.cpp", __LINE__, L"string parser error");
+    loadStringSection(words, kWordSearchSection, kStringsFile);
     loadGameContent(wordSearchContent, file, vekKindWordSearchGameTiles, &words);
     bool loaded = wordSearchContent.document != nullptr;
     wordSearchGame->setGrid(static_cast<vekWordSearchGameTiles*>(wordSearchContent.loaded));
@@ -219,12 +216,17 @@ void vekApplication::beginSpotDiffRound(int count) {
 
 void vekApplication::storeSpotDiffRound() {
     if (!spotDiffGame) return;
-    if (currentProfile) {
-        const std::wstring& name = spotDiffGame->getSceneName();
-        currentProfile->putStdList(spotDiffGame, name, currentProfile->unlimitedModeActive);
-        currentProfile->setStdLayout(name, spotDiffGame->getLayout(), currentProfile->unlimitedModeActive);
-    }
+    if (currentProfile) foldMiniGameIntoProfile(*currentProfile, currentProfile->unlimitedModeActive);
     spotDiffGame->clear();
+}
+
+// A round left for the main menu, or saved while it runs (the quit saves), is kept as it stands:
+// the next visit of the place restores it. A cleared game holds no round and leaves the stored one.
+void vekApplication::foldMiniGameIntoProfile(vekPlayerProfile& profile, bool unlimited) {
+    if (!spotDiffGame || spotDiffGame->getObjects().empty()) return;
+    const std::wstring& name = spotDiffGame->getSceneName();
+    profile.putStdList(spotDiffGame, name, unlimited);
+    profile.setStdLayout(name, spotDiffGame->getLayout(), unlimited);
 }
 
 // ---- How to play ----

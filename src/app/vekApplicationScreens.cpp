@@ -177,7 +177,20 @@ void vekApplication::fadeOutScreen(int id, float seconds, vekCompletion completi
 void vekApplication::startScreenFade(float start, float end, float milliseconds, xuiNode* view, int kind,
                                      bool crossFade, vekCompletion completion) {
     screenFade.begin(start, end, milliseconds, kind, completion);
-    screenFade.captureView(view, false);
+    if (view->liesWithin(&rootDocument)) {
+        // The view is one part of the screen (the device panel and the doors lie outside it):
+        // the fade shows the whole frame, with the view frozen where it stands.
+        screenFade.holdInPlace(view);
+        if (crossFade) {
+            xuiRenderContext context(&screenFade.picture);
+            screenFade.picture.setAlpha(255);
+            renderScene(context, true);
+        }
+        // The first frame after the fade draws everything anew.
+        rootDocument.invalidateAll();
+    } else {
+        screenFade.captureView(view, false);
+    }
     renderHook = crossFade ? crossFadeHook : blackFadeHook;
     renderHookData = &screenFade;
     hookOwner = this;
@@ -206,10 +219,14 @@ bool vekApplication::blackFadeHook(xuiRenderContext* ctx, vekApplication* app, v
     vekFadeScreenEvent& fade = app->screenFade;
     fade.elapsed += dt;
     float a = fade.alphaAt(fade.elapsed);
-    fade.privateDocument.invalidateAll();
-    xuiInvalidateTraversal().traverse(&fade.privateDocument);
-    xuiRenderingTraversal(ctx).traverse(&fade.privateDocument);
-    fade.privateDocument.clearInvalidRegion();
+    if (fade.holdsInPlace()) {
+        app->renderScene(*ctx, true);
+    } else {
+        fade.privateDocument.invalidateAll();
+        xuiInvalidateTraversal().traverse(&fade.privateDocument);
+        xuiRenderingTraversal(ctx).traverse(&fade.privateDocument);
+        fade.privateDocument.clearInvalidRegion();
+    }
     ctx->setClip(kScreenRect);
     ctx->setColor(0, 0, 0);
     ctx->setAlpha(std::clamp(static_cast<int>((1.0f - a) * 255.0f), 0, 255));
@@ -219,7 +236,9 @@ bool vekApplication::blackFadeHook(xuiRenderContext* ctx, vekApplication* app, v
 }
 
 void vekApplication::finishScreenFade() {
+    bool wholeScene = screenFade.holdsInPlace();
     screenFade.restoreView();
+    if (wholeScene) rootDocument.invalidateAll();
     transitionRunning = false;
     renderHook = nullptr;
     vekCompletion completion = screenFade.completion;
@@ -322,6 +341,11 @@ void vekApplication::startFogDrift(vekImage* fog, xuiPoint target) {
 }
 
 void vekApplication::onTitleFadedOut() {
+    // The overlays lie in the root document until the splash document goes; the menu's fade
+    // draws that document whole, and the overlays belong to the title.
+    for (xuiNode* overlay : {static_cast<xuiNode*>(titleOverlay), static_cast<xuiNode*>(fogOverlayLeft),
+                             static_cast<xuiNode*>(fogOverlayRight)})
+        showNode(overlay, false);
     if (musicPlayer) {
         musicPlayer->setFadeInTime(kTitleMusicFadeSeconds);
         musicPlayer->setFadeOutTime(kTitleMusicFadeSeconds);

@@ -52,18 +52,8 @@ void vekDialogImage::render(xuiRenderContext* ctx) {
 
     ctx->pushOrigin();
     ctx->translate(b.x, b.y);
-    // The centre is scaled afresh each time: the frame's size may have changed.
-    xuiTexture* centre = pieces[kCentre];
-    stretchedCentre.reset();
-    if (centre->getWidth() > 0 && centre->getHeight() > 0 && W > kCentreInsetW && H > kCentreInsetH) {
-        float sx = static_cast<float>(W - kCentreInsetW) / static_cast<float>(centre->getWidth());
-        float sy = static_cast<float>(H - kCentreInsetH) / static_cast<float>(centre->getHeight());
-        if (gfTexture* scaled = gfSDLScaleTexture(centre->getTexture(), sx, sy, 1)) {
-            stretchedCentre = std::make_unique<xuiTexture>(scaled);
-            ctx->drawTexture({0, 0, stretchedCentre->getWidth(), stretchedCentre->getHeight()}, stretchedCentre.get(),
-                             kCentreX, kCentreY);
-        }
-    }
+    if (xuiTexture* centre = stretchCentre(W, H))
+        ctx->drawTexture({0, 0, centre->getWidth(), centre->getHeight()}, centre, kCentreX, kCentreY);
     int rightX = W - (tr->getWidth() - kOutsideLeft);
     tileAcross(ctx, pieces[kTop], left, spanW, -kOutsideTop, top + spanH);
     tileAcross(ctx, pieces[kBottom], left, spanW, H - pieces[kBottom]->getHeight(),
@@ -76,6 +66,24 @@ void vekDialogImage::render(xuiRenderContext* ctx) {
     whole(bl, -kOutsideLeft, H - bl->getHeight());
     whole(pieces[kBottomRight], rightX, H - bl->getHeight());
     ctx->popOrigin();
+}
+
+// Stretching the centre costs a pass over every pixel of the dialog, and a dialog is drawn again
+// for each rectangle repainted over it (a label fading in, a score counting): the stretched
+// centre is kept while the frame's size and centre piece stay the same.
+xuiTexture* vekDialogImage::stretchCentre(int W, int H) {
+    xuiTexture* centre = pieces[kCentre];
+    if (stretchedCentre && stretchedFrom == centre && stretchedW == W && stretchedH == H) return stretchedCentre.get();
+    stretchedCentre.reset();
+    stretchedFrom = centre;
+    stretchedW = W;
+    stretchedH = H;
+    if (centre->getWidth() <= 0 || centre->getHeight() <= 0 || W <= kCentreInsetW || H <= kCentreInsetH) return nullptr;
+    float sx = static_cast<float>(W - kCentreInsetW) / static_cast<float>(centre->getWidth());
+    float sy = static_cast<float>(H - kCentreInsetH) / static_cast<float>(centre->getHeight());
+    if (gfTexture* scaled = gfSDLScaleTexture(centre->getTexture(), sx, sy, 1))
+        stretchedCentre = std::make_unique<xuiTexture>(scaled);
+    return stretchedCentre.get();
 }
 
 void vekDialogImage::tileAcross(xuiRenderContext* ctx, xuiTexture* piece, int fromX, int span, int y, int maxHeight) {

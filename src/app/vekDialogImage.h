@@ -28,11 +28,14 @@ public:
     xuiTexture* getPiece(int piece) const;
 
 private:
+    xuiTexture* stretchCentre(int W, int H);
     void tileAcross(xuiRenderContext* ctx, xuiTexture* piece, int fromX, int span, int y, int maxHeight);
     void tileDown(xuiRenderContext* ctx, xuiTexture* piece, int fromY, int span, int x, int maxWidth);
 
     std::array<xuiTexture*, kPieceCount> pieces{};
     std::unique_ptr<xuiTexture> stretchedCentre;
+    const xuiTexture* stretchedFrom = nullptr;  // the centre piece and frame size it was made for
+    int stretchedW = 0, stretchedH = 0;
 };
 
 }  // namespace vek

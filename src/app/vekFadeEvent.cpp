@@ -118,9 +118,21 @@ void vekFadeEvent::renderPrivateDocument(uint32_t clearColour) {
     elapsed = 0.0f;
 }
 
+void vekFadeEvent::holdInPlace(xuiNode* held) {
+    restoreView();
+    view = held;
+    formerFlags = held->getFlags();
+    formerParent = nullptr;
+    formerIndex = -1;
+    keepPosition = false;
+    inPlace = true;
+    held->setFlags(kCapturedFlags);
+}
+
 void vekFadeEvent::restoreView() {
     if (!view) return;
-    privateDocument.removeChild(view);
+    if (!inPlace) privateDocument.removeChild(view);
+    inPlace = false;
     view->setFlags(formerFlags);
     if (formerParent) {
         putBack(formerParent, view, formerIndex);

@@ -30,6 +30,10 @@ public:
     bool reached(float alpha) const;
     // Puts the captured view back where it was, with its flags; nothing when none is held.
     void restoreView();
+    // Freezes a view where it stands (drawn, neither updated nor given input), for a fade that
+    // draws the whole scene around it rather than the view alone.
+    void holdInPlace(xuiNode* held);
+    bool holdsInPlace() const { return view && inPlace; }
     bool holdsView() const { return view != nullptr; }
     // Makes both textures 800 x 600 targets with an opaque alpha byte.
     void createTextures();
@@ -42,6 +46,7 @@ public:
     float elapsed = 0.0f;
     int kind = kFadeIn;
     bool keepPosition = false;
+    bool inPlace = false;  // the view stayed in its parent
     xuiNode* view = nullptr;
     xuiNode* formerParent = nullptr;
     int formerFlags = 0;

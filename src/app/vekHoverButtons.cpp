@@ -6,7 +6,7 @@
 
 namespace vek {
 
-void hoverButtonsUnderMouse(xuiNode* parent, bool skipDisabled) {
+void hoverButtonsUnderMouse(xuiNode* parent) {
     if (!parent || !parent->isA(xuiKindContainer)) return;
     auto* container = static_cast<xuiContainer*>(parent);
     int mouseX = 0, mouseY = 0;
@@ -15,7 +15,7 @@ void hoverButtonsUnderMouse(xuiNode* parent, bool skipDisabled) {
     for (xuiNode* child : container->getChildren()) {
         if (!child->isA(xuiKindButton)) continue;
         auto* button = static_cast<xuiButton*>(child);
-        if (skipDisabled && button->getState() == xuiButtonDisabled) continue;
+        if (button->getState() == xuiButtonDisabled) continue;
         bool inside = button->bounds().offsetBy(origin.x, origin.y).containsPoint(mouseX, mouseY);
         button->setState(inside ? xuiButtonHover : xuiButtonNormal);
     }

@@ -7,7 +7,8 @@ namespace vek {
 class xuiNode;
 
 // Every button child of parent (a container) takes its hover state from the mouse position;
-// skipDisabled leaves disabled buttons as they are.
-void hoverButtonsUnderMouse(xuiNode* parent, bool skipDisabled);
+// a disabled button stays disabled (a locked menu entry keeps its look and lets the pointer
+// through to what lies under it).
+void hoverButtonsUnderMouse(xuiNode* parent);
 
 }  // namespace vek

@@ -19,15 +19,21 @@ void vekLeaveDialog::open() {
     vekApplication::showNode(frame, true);
     vekApplication::enableNode(underlay, false);
     vekApplication::showNode(overlay, true);
-    hoverButtonsUnderMouse(overlay, true);
+    hoverButtonsUnderMouse(overlay);
     playSound(sounds[kOpenSound]);
     state = kOpen;
 }
 
 void vekLeaveDialog::close() {
     vekApplication::showNode(frame, false);
-    vekApplication::showNode(underlay, true);
-    if (overlay) hoverButtonsUnderMouse(underlay, true);
+    // Only a covered node still drawn is woken. A dialog that several screens open (the in-game
+    // menu, its options, its leave question) names one screen's view; on another screen that
+    // view is hidden, and waking it would run a screen the player is not on under the one
+    // shown. The screen shown gets its input back from whoever closes the dialog.
+    if (underlay && underlay->hasFlags(xuiFlagRender)) {
+        vekApplication::showNode(underlay, true);
+        if (overlay) hoverButtonsUnderMouse(underlay);
+    }
     vekApplication::showNode(overlay, false);
     playSound(sounds[kCloseSound]);
     changeFlags(xuiFlagUpdate, false);

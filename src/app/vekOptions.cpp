@@ -37,6 +37,11 @@ const std::wstring* captionOf(xuiDocument* document, const wchar_t* id) {
 
 int vekOptions::clampVolume(int volume) { return std::clamp(volume, 0, kMaxVolume); }
 
+int vekOptions::volumeFromText(const std::wstring& text) {
+    // Clamped before it is narrowed: a number beyond int's range must not wrap into the range.
+    return static_cast<int>(std::clamp<long>(std::wcstol(text.c_str(), nullptr, 10), 0, kMaxVolume));
+}
+
 const std::wstring& vekOptions::dataFolder() {
     if (folder.empty()) {
         folder = os::userDataFolder(makerFolderName, productFolderName);
@@ -49,10 +54,8 @@ void vekOptions::load(const std::wstring& path) {
     filePath = path;
     xuiDocument* document = vekUserFile::loadDocument(path);
     if (!document) return;
-    if (const std::wstring* music = captionOf(document, kMusicLabel))
-        musicVolume = clampVolume(static_cast<int>(std::wcstol(music->c_str(), nullptr, 10)));
-    if (const std::wstring* sound = captionOf(document, kSoundLabel))
-        soundVolume = clampVolume(static_cast<int>(std::wcstol(sound->c_str(), nullptr, 10)));
+    if (const std::wstring* music = captionOf(document, kMusicLabel)) musicVolume = volumeFromText(*music);
+    if (const std::wstring* sound = captionOf(document, kSoundLabel)) soundVolume = volumeFromText(*sound);
     for (const Switch& option : kSwitches)
         if (const std::wstring* caption = captionOf(document, option.id)) this->*option.field = *caption == L"true";
     delete document;

@@ -24,6 +24,8 @@ public:
     bool save() const;
 
     static int clampVolume(int volume);
+    // A volume written as a decimal number, held to 0..100 whatever its size.
+    static int volumeFromText(const std::wstring& text);
 
     std::wstring filePath;
     std::wstring makerFolderName = L"Brindlemoor";

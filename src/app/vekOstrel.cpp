@@ -12,6 +12,7 @@
 #include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekUnpauseHotSpot.h"
 #include "xuiLabel.h"
@@ -172,7 +173,7 @@ void vekOstrel::onGameCompleted() {
     if (devicePanel) stopClock();
     if (scoreKeeper) {
         currentProfile->levelscore = scoreKeeper->getTotal();
-        currentProfile->score += currentProfile->levelscore;
+        currentProfile->score = vekPoints::sum(currentProfile->score, currentProfile->levelscore);
         recordHighScore();
     }
     resetStoryForNextGame();

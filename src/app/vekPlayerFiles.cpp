@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "vekEditBox.h"
 #include "vekHScoreRow.h"
 #include "vekNodeKind.h"
 #include "vekPlayerOnList.h"
@@ -396,6 +397,12 @@ float vekPlayerFiles::parseFloat(const std::wstring& text) {
 }
 
 std::wstring vekPlayerFiles::genderWord(int gender) { return gender == 1 || gender == 2 ? kGenders[gender] : kGenders[0]; }
+
+bool vekPlayerFiles::holdName(std::wstring& name) {
+    if (name.size() <= static_cast<size_t>(vekEditBox::kMaxLength)) return false;
+    name.resize(vekEditBox::kMaxLength);
+    return true;
+}
 
 int vekPlayerFiles::genderOf(const std::wstring& word) {
     if (word == kGenders[1]) return 1;

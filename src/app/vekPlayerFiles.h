@@ -94,6 +94,9 @@ public:
     static std::wstring genderWord(int gender);
     // "male" 1, "female" 2, anything else 0.
     static int genderOf(const std::wstring& word);
+    // A name is at most as long as the new-player box lets a player type it; a longer one comes
+    // from a damaged or foreign file and is cut to that length. Answers whether it was cut.
+    static bool holdName(std::wstring& name);
 };
 
 }  // namespace vek

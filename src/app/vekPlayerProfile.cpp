@@ -8,6 +8,7 @@
 #include "gfvfs.h"
 #include "vekLevel.h"
 #include "vekNodeKind.h"
+#include "vekPoints.h"
 #include "vekSpotDiffGame.h"
 #include "vekSpotDiffObject.h"
 #include "xuiContainer.h"
@@ -195,7 +196,7 @@ void vekPlayerProfile::putSetsInLocation(int index, const std::wstring& key, int
 int vekPlayerProfile::totalSetsInLocations(int index) const {
     if (!validMap(index)) return 0;
     return std::accumulate(locationSets[index].begin(), locationSets[index].end(), 0,
-                           [](int sum, const auto& entry) { return sum + entry.second; });
+                           [](int sum, const auto& entry) { return vekPoints::sum(sum, entry.second); });
 }
 
 void vekPlayerProfile::parseSetsInLocations(int index, const std::wstring& text) {
@@ -233,19 +234,22 @@ const std::map<std::wstring, int>& vekPlayerProfile::setsInLocations(int index) 
 
 // ---- Rank ----
 
-void vekPlayerProfile::loadRankThresholds(const std::wstring& path) {
+std::vector<std::wstring> vekPlayerProfile::loadRankThresholds(const std::wstring& path) {
     void* file = nullptr;
     try {
         file = gfvfsOpen(path.c_str(), "rb");
     } catch (const Exception&) {
         file = nullptr;
     }
-    if (!file) return;
+    if (!file) return {L"it cannot be read; every rank threshold keeps its value"};
+    std::vector<std::wstring> problems;
+    std::array<bool, kRankCount> given{};
     wchar_t buffer[kGfvfsLineChars + 1];
     while (!gfvfsEof(file)) {
         buffer[0] = 0;
         gfvfsReadLine(file, buffer);
         std::wstring line(buffer);
+        bool read = false;
         for (int rankIndex = 0; rankIndex < kRankCount; ++rankIndex) {
             std::wstring key = L"kRank" + std::to_wstring(rankIndex + 1);
             if (rankIndex == 0) key += L'=';
@@ -253,11 +257,20 @@ void vekPlayerProfile::loadRankThresholds(const std::wstring& path) {
             if (at == std::wstring::npos) continue;
             std::wstring pattern = L"kRank" + std::to_wstring(rankIndex + 1) + L"=%d";
             int value = 0;
-            if (std::swscanf(line.c_str() + at, pattern.c_str(), &value) == 1) rankThresholds[rankIndex] = value;
+            read = std::swscanf(line.c_str() + at, pattern.c_str(), &value) == 1;
+            if (read) rankThresholds[rankIndex] = value;
+            given[rankIndex] = true;  // a line that names it but gives no number is told of itself
             break;
         }
+        if (!read && line.find_first_not_of(L" \t") != std::wstring::npos)
+            problems.push_back(L"the line \"" + line + L"\" gives no rank threshold");
     }
     gfvfsClose(file);
+    for (int rankIndex = 0; rankIndex < kRankCount; ++rankIndex)
+        if (!given[rankIndex])
+            problems.push_back(L"kRank" + std::to_wstring(rankIndex + 1) + L" is missing; it keeps " +
+                               std::to_wstring(rankThresholds[rankIndex]));
+    return problems;
 }
 
 int vekPlayerProfile::rankForScore(int value) const {

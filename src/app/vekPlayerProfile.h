@@ -89,7 +89,9 @@ public:
     const std::map<std::wstring, int>& setsInLocations(int index) const;
 
     // ---- Rank ----
-    void loadRankThresholds(const std::wstring& path);
+    // Answers what was wrong with the file: that it cannot be read, lines that name no
+    // threshold, thresholds it does not give (each keeps its value); empty when nothing was.
+    std::vector<std::wstring> loadRankThresholds(const std::wstring& path);
     // -1 below the first threshold; 14 only with every special item 1 found.
     int rankForScore(int value) const;
     void setRankThreshold(int index, int value);

@@ -181,6 +181,10 @@ void vekShell::teardown() {
     gfSDLShowCursor(0);
     if (audioStarted) stopAudio();
     for (const wchar_t* mount : {L"res", L"std", L"archive"}) gfvfsUnmount(mount);
+    // The display library may stay in the process after this shell (a test program runs several):
+    // it must not call back into an application that is gone.
+    gfSDLWINSetWindowClassCallback(nullptr, nullptr);
+    gfSDLWINSetOpenDisplayCallback(nullptr, nullptr);
     // Also after a failed load, which may leave the module open and the table partly filled.
     if (gfFunctions()) gfUnloadLibrary();
 }

@@ -20,6 +20,10 @@ public:
 
     // Plays once from its first frame.
     void setPlayOnce(float frameSeconds);
+    // The top-left that puts the middle of the frame on show at (x, y). The picture is a strip
+    // of every frame side by side, and the bounds span the strip: only one frame's size places it.
+    xuiPoint frameTopLeftAt(int x, int y) const { return {x - frameWidth / 2, y - frameHeight / 2}; }
+    xuiPoint frameTopLeftCentredOn(const xuiRect& r) const { return frameTopLeftAt(r.x + r.w / 2, r.y + r.h / 2); }
     bool isDone() const { return done; }
     void setDone(bool value) { done = value; }
 

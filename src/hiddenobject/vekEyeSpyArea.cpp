@@ -167,7 +167,7 @@ void vekEyeSpyArea::prepareFreshScene() {
     if (!items) return;
     // A copy: each reset puts its item back at its own index.
     std::vector<xuiNode*> children = items->getChildren();
-    for (xuiNode* child : getChildren())
+    for (xuiNode* child : children)
         if (child->isA(vekKindEyeSpyImage)) static_cast<vekEyeSpyImage*>(child)->resetFound();
 }
 
@@ -456,8 +456,7 @@ void vekEyeSpyArea::setFrozen(bool frozen) {
 
 xuiPoint vekEyeSpyArea::centredOn(int which, const xuiRect& screen) const {
     vekEyeSpyAnimation* t = templates[which];
-    xuiRect own = t ? t->bounds() : xuiRect{};
-    return {screen.x + screen.w / 2 - own.w / 2, screen.y + screen.h / 2 - own.h / 2};
+    return t ? t->frameTopLeftCentredOn(screen) : centreOf(screen);
 }
 
 vekEyeSpyAnimation* vekEyeSpyArea::spawnAnimation(int which, xuiPoint screenTopLeft) {
@@ -488,15 +487,15 @@ void vekEyeSpyArea::playMiniSuccess(const xuiRect& screen) {
 
 void vekEyeSpyArea::playWrong(int x, int y) {
     vekEyeSpyAnimation* t = templates[kWrongAnimation];
-    xuiRect own = t ? t->bounds() : xuiRect{};
-    spawnAnimation(kWrongAnimation, {x - own.w / 2 - 3, y - own.h / 2 + 5});
+    xuiPoint at = t ? t->frameTopLeftAt(x, y) : xuiPoint{x, y};
+    spawnAnimation(kWrongAnimation, {at.x - 3, at.y + 5});
     playSound(kNotFoundSound);
 }
 
 void vekEyeSpyArea::playPanel(int x, int y) {
     vekEyeSpyAnimation* t = templates[kPanelAnimation];
-    xuiRect own = t ? t->bounds() : xuiRect{};
-    spawnAnimation(kPanelAnimation, {x - own.w / 2 + 2, y - own.h / 2});
+    xuiPoint at = t ? t->frameTopLeftAt(x, y) : xuiPoint{x, y};
+    spawnAnimation(kPanelAnimation, {at.x + 2, at.y});
 }
 
 void vekEyeSpyArea::playHint(const xuiRect& screen) { spawnAnimation(kHintAnimation, centredOn(kHintAnimation, screen)); }

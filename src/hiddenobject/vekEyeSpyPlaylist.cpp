@@ -197,7 +197,9 @@ void vekEyeSpyPlaylist::restoreOrder(const std::vector<std::wstring>& openSets, 
         std::wstring id;
         int s = slotOfText(text, id);
         vekEyeSpySet* entry = s >= 0 && area ? area->entryOfItem(id) : nullptr;
-        if (!entry || isVisible(entry) || visibleSlots[s]) continue;
+        // The slot may hold the finished entry its picked record put back there; the entry that
+        // replaced it is the one the slot showed.
+        if (!entry || (isVisible(entry) && visibleSlots[s] != entry)) continue;
         visibleSlots[s] = entry;
         entry->showImages(true);
     }

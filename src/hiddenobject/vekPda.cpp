@@ -5,6 +5,7 @@
 #include "vekImage.h"
 #include "vekNodeKind.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekText.h"
 #include "xuiButton.h"
@@ -203,7 +204,7 @@ void vekPda::showPlayerInfo(int extraScore) {
     };
     if (xuiLabel* name = label(L"playerinfo_playername")) name->setCaption(profile->username);
     if (xuiLabel* score = label(L"playerinfo_playerscore"))
-        score->setCaption(substituteText(keptFormats[kPdaTotalScoreLabel], vekApplication::formatNumber(profile->score + extraScore)));
+        score->setCaption(substituteText(keptFormats[kPdaTotalScoreLabel], vekApplication::formatNumber(vekPoints::sum(profile->score, extraScore))));
 }
 
 // ---- Text panels and slide bars ----

@@ -1,5 +1,6 @@
 #include "vekPickingTraversal.h"
 
+#include "vekFinalPuzzleObject.h"
 #include "vekNodeKind.h"
 #include "xuiCheckbox.h"
 #include "xuiImage.h"
@@ -20,9 +21,8 @@ xuiControl* vekPickingTraversal::pick(xuiNode* node, int x, int y, int depth) {
     bool eligible = node && node->hasFlags(xuiFlagTraverse | xuiFlagRender) && (depthLimit == -1 || depth < depthLimit);
     if (!eligible) return xuiPickingTraversal::pick(node, x, y, depth);
     if (node->isA(vekKindJigSawGamePiece)) return pickJigsawPiece(node, x, y);
-    if (node->isA(vekKindFinalPuzzleObject) || node->isA(vekKindFinalPuzzleMineObject) ||
-        node->isA(vekKindFinalSilhouettePuzzleObject))
-        return pickFinalPuzzleObject(node, x, y);
+    // The minefield's cells and the silhouette objects are images to this pass.
+    if (node->isA(vekKindFinalPuzzleObject)) return pickFinalPuzzleObject(node, x, y);
     if (node->isA(xuiKindImage)) return pickImage(node, x, y);
     if (node->isA(xuiKindButton)) return pickButton(node, x, y);
     if (node->isA(xuiKindCheckbox)) return pickCheckbox(node, x, y);
@@ -60,7 +60,18 @@ xuiControl* vekPickingTraversal::pickSlider(xuiNode* node, int x, int y) {
     return opaqueAt(slider->getKnobTexture(slider->getKnobState()), r, x, y) ? slider : nullptr;
 }
 
-xuiControl* vekPickingTraversal::pickFinalPuzzleObject(xuiNode* node, int x, int y) { return pickBounds(node, x, y); }
+// A tool answers over its hit rectangle, where a drop takes effect, except while it can be
+// clicked in the scene or lies in the item box: then over itself, on a solid pixel of its
+// picture. The whole hit rectangle takes the drop, and the picture is not drawn there, so
+// its pixels decide nothing over it.
+xuiControl* vekPickingTraversal::pickFinalPuzzleObject(xuiNode* node, int x, int y) {
+    auto* object = static_cast<vekFinalPuzzleObject*>(node);
+    bool overItself = object->isInItemBox() || object->getState() == kObjectClickable || !object->hasHitRect();
+    if (!overItself) return object->getHitRect().containsPoint(x, y) ? object : nullptr;
+    xuiRect r = object->bounds();
+    if (!r.containsPoint(x, y)) return nullptr;
+    return !object->getTexture() || opaqueAt(object->getTexture(), r, x, y) ? object : nullptr;
+}
 
 // No part of the game puts a piece in the tray for this pass; the jigsaw handles its pieces.
 xuiControl* vekPickingTraversal::pickJigsawPiece(xuiNode*, int, int) { return nullptr; }

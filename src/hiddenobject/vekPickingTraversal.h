@@ -17,7 +17,6 @@ public:
     virtual xuiControl* pickImage(xuiNode* node, int x, int y);
     virtual xuiControl* pickSlider(xuiNode* node, int x, int y);
     virtual xuiControl* pickBounds(xuiNode* node, int x, int y);
-    // The finale's objects and the jigsaw's pieces pick themselves once those games exist.
     virtual xuiControl* pickFinalPuzzleObject(xuiNode* node, int x, int y);
     virtual xuiControl* pickJigsawPiece(xuiNode* node, int x, int y);
 };

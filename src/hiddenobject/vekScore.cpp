@@ -7,6 +7,7 @@
 #include "vekFloatingPoints.h"
 #include "vekNodeKind.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekText.h"
 #include "xuiSFX.h"
 
@@ -63,9 +64,11 @@ void vekScore::setLabelAlignment(int hAlign, int vAlign) {
 }
 
 void vekScore::setTotal(int value) {
-    total = value;
+    total = vekPoints::held(value);
     invalidate();
 }
+
+void vekScore::addPoints(int points) { setTotal(vekPoints::sum(total, points)); }
 
 void vekScore::setSearchLimit(int limit) {
     searchLimit = limit;
@@ -115,13 +118,13 @@ void vekScore::showSpeedBonus(int x, int y, int base, int bonus, int thirdLineHe
 void vekScore::speedRuleA(int x, int y, int base, int& bonus, int incr, int max, int min, int slot,
                           bool hiddenObject, int thirdLineHeight) {
     uint32_t tick = now();
-    total += base;
+    total = vekPoints::sum(total, base);
     bool quick = tick - lastTick[slot] <= kSpeedWindowMs;
     if (hiddenObject) quick = quick && application && !application->options.unlimitedHints;
     if (quick) {
-        total += bonus;
+        total = vekPoints::sum(total, bonus);
         showSpeedBonus(x, y, base, bonus, thirdLineHeight);
-        bonus = std::min(bonus + incr, max);
+        bonus = std::min(vekPoints::sum(bonus, incr), max);
     } else {
         showPopup({{x, y, plus(base)}}, kPopupSeconds);
         bonus = min;
@@ -131,9 +134,9 @@ void vekScore::speedRuleA(int x, int y, int base, int& bonus, int incr, int max,
 
 void vekScore::speedRuleB(int x, int y, int base, int speedBonus, int slot, int thirdLineHeight) {
     uint32_t tick = now();
-    total += base;
+    total = vekPoints::sum(total, base);
     if (tick - lastTick[slot] <= kSpeedWindowMs) {
-        total += speedBonus;
+        total = vekPoints::sum(total, speedBonus);
         showSpeedBonus(x, y, base, speedBonus, thirdLineHeight);
     } else {
         showPopup({{x, y, plus(base)}}, kPopupSeconds);
@@ -176,34 +179,35 @@ void vekScore::awardJigsawPiece(int x, int y) {
 // ---- Fixed awards ----
 
 void vekScore::awardMatchThree(int x, int y, int runLength, int clearedTiles, int cascade) {
-    int points = table.get(T::kMatchThree) * std::clamp(runLength - 2, 0, 2) + table.get(T::kMatchThreePerCascade) * cascade;
-    total += points;
+    int points = vekPoints::sum(vekPoints::product(table.get(T::kMatchThree), std::clamp(runLength - 2, 0, 2)),
+                                 vekPoints::product(table.get(T::kMatchThreePerCascade), cascade));
+    total = vekPoints::sum(total, points);
     std::vector<Popup> popupLines{{x, y, plus(points)}};
     if (clearedTiles > 0) {
-        int cleared = clearedTiles * table.get(T::kMatchThreeClearTile);
-        total += cleared;
+        int cleared = vekPoints::product(clearedTiles, table.get(T::kMatchThreeClearTile));
+        total = vekPoints::sum(total, cleared);
         popupLines.push_back({x + 10, y + 25, L"++ " + vekApplication::formatNumber(cleared), kLineWidth, kTallLine});
     }
     showPopup(popupLines, kMatchThreeSeconds);
 }
 
 void vekScore::awardSpecialItem1(int x, int y) {
-    total += table.get(T::kSpecialItem1Found);
+    total = vekPoints::sum(total, table.get(T::kSpecialItem1Found));
     showPopup({{x, y, plus(table.get(T::kSpecialItem1Found))}}, kPopupSeconds);
 }
 
 void vekScore::awardSpecialItem2(int x, int y) {
-    total += table.get(T::kSpecialItem2Found);
+    total = vekPoints::sum(total, table.get(T::kSpecialItem2Found));
     showPopup({{x, y, plus(table.get(T::kSpecialItem2Found))}}, kPopupSeconds);
 }
 
 void vekScore::awardHiddenItem(int x, int y, int foundCount, int totalCount) {
     if (foundCount >= totalCount) {
-        total += table.get(T::kHiddenItemAllFound);
+        total = vekPoints::sum(total, table.get(T::kHiddenItemAllFound));
         invalidate();
         return;
     }
-    total += table.get(T::kHiddenItemFound);
+    total = vekPoints::sum(total, table.get(T::kHiddenItemFound));
     showPopup({{x, y, plus(table.get(T::kHiddenItemFound))},
                {x + 10, y + 25, substituteNumber(hiddenItemText, foundCount), kHiddenItemLineWidth, kTallLine}},
               kPopupSeconds);
@@ -212,7 +216,7 @@ void vekScore::awardHiddenItem(int x, int y, int foundCount, int totalCount) {
 // ---- Penalties ----
 
 void vekScore::applyPenalty(int value, int place) {
-    total = std::max(total - value, 0);
+    total = std::max(vekPoints::difference(total, value), 0);
     const Place& at = penaltyPlaces[place];
     showPopup({{at.x, at.y, L"- " + vekApplication::formatNumber(value), at.width, kShortLine}}, kPopupSeconds);
 }
@@ -232,7 +236,7 @@ void vekScore::countCompletedSet(bool hintUsed) {
         searchCounter = 0;
     } else if (searchCounter >= searchLimit) {
         searchCounter = searchLimit;
-        total += table.get(T::kISpySearchBonus);
+        total = vekPoints::sum(total, table.get(T::kISpySearchBonus));
         if (application) application->showPerfectSearchBonus();
     }
     invalidate();
@@ -250,7 +254,7 @@ bool vekScore::registerMiss(int x, int y) {
     if (application && !application->showRandomClickingWarning()) return false;
     missCount = 0;
     missTicks.fill(0);
-    total = std::max(total - table.get(T::kISpyObjectRandomClickPenalty), 0);
+    total = std::max(vekPoints::difference(total, table.get(T::kISpyObjectRandomClickPenalty)), 0);
     playSound(kPenaltySound);
     showPopup({{x, y, L"- " + vekApplication::formatNumber(table.get(T::kISpyObjectRandomClickPenalty))}}, kPopupSeconds);
     return true;

@@ -49,8 +49,11 @@ public:
     int constant(int which) const { return table.get(which); }
     vekScoringTable& scoring() { return table; }
 
+    // The total is held to the range vekPoints keeps sums in.
     void setTotal(int value);
     int getTotal() const { return total; }
+    // Adds points without a pop-up (unlocking, the finale's bonus).
+    void addPoints(int points);
 
     // Awards at a point of the screen, where their pop-ups appear.
     void awardObjectPicked(int x, int y);

@@ -8,6 +8,7 @@
 #include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekText.h"
 #include "xuiImage.h"
@@ -89,9 +90,9 @@ bool vekWinContainer::fillResults(bool relaxed) {
     results.speedBonus = std::max(p.levelTimeBonus, 0);
     results.perfectWin = keeper->searchBonusReached() ? std::max(keeper->constant(vekScoringTable::kISpySearchBonus), 0) : 0;
     int levelSecs = static_cast<int>(p.leveltime), timeSecs = static_cast<int>(p.time);
-    results.levelScore = std::max(p.levelscore + p.minigamescore - results.perfectWin, 0);
-    results.totalLevelScore = std::max(results.levelScore + results.perfectWin + results.speedBonus, 0);
-    p.score = std::max(p.score + results.totalLevelScore, 0);
+    results.levelScore = std::max(vekPoints::sum(p.levelscore, p.minigamescore, -results.perfectWin), 0);
+    results.totalLevelScore = std::max(vekPoints::sum(results.levelScore, results.perfectWin, results.speedBonus), 0);
+    p.score = std::max(vekPoints::sum(p.score, results.totalLevelScore), 0);
     results.score = p.score;
     p.levelscore = 0;
     p.leveltime = 0.0f;
@@ -112,8 +113,7 @@ bool vekWinContainer::fillResults(bool relaxed) {
         setCaption(L"deadline", relaxedLabel ? relaxedLabel->getCaption() : std::wstring());
     else
         setCaption(L"deadline", vekClock::formatTime(clock ? static_cast<int>(clock->getDeadline() - static_cast<float>(timeSecs)) : 0));
-    // What the player found in the level, not how many clues the story has given.
-    setCaption(L"itemsfound", substituteNumber(texts[kItemsFound], p.pickedobjectslevels));
+    setCaption(L"itemsfound", substituteNumber(texts[kItemsFound], clues));
 
     conceal(L"divider", xuiKindImage);
     for (const wchar_t* id : kConcealedLabels) conceal(id, xuiKindLabel);

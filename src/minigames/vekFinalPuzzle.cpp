@@ -27,10 +27,7 @@ constexpr int kDisabledButton = 4;
 
 bool leftPress(const xuiEvent* ev) { return ev->type == xuiMouseButtonDown && ev->button == 1; }
 
-bool isPuzzleObject(const xuiNode* node) {
-    return node->isA(vekKindFinalPuzzleObject) || node->isA(vekKindFinalPuzzleMineObject) ||
-           node->isA(vekKindFinalSilhouettePuzzleObject);
-}
+bool isPuzzleObject(const xuiNode* node) { return vekFinalPuzzleObject::isOne(node); }
 
 // The tools by id, in the order the room looks them up.
 constexpr const wchar_t* kToolIds[vekFinalPuzzle::kToolCount] = {
@@ -540,7 +537,7 @@ void vekFinalPuzzle::updateStage(float) {
         return;
     case kStageComplete:
         if (scoreKeeper) {
-            scoreKeeper->setTotal(scoreKeeper->getTotal() + scoreKeeper->constant(vekScoringTable::kFinalePuzzle));
+            scoreKeeper->addPoints(scoreKeeper->constant(vekScoringTable::kFinalePuzzle));
             scoreKeeper->invalidate();
         }
         if (application) application->onGameCompleted();

@@ -36,6 +36,12 @@ public:
 
     explicit vekFinalPuzzleObject(int kind = vekKindFinalPuzzleObject);
 
+    // A tool, a minefield cell or a silhouette object: each is one of these.
+    static bool isOne(const xuiNode* node) {
+        return node->isA(vekKindFinalPuzzleObject) || node->isA(vekKindFinalPuzzleMineObject) ||
+               node->isA(vekKindFinalSilhouettePuzzleObject);
+    }
+
     bool isA(int kind) const override {
         return answersKind(kind, vekKindFinalPuzzleObject, {xuiKindControl, xuiKindImage});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Random.h"
 #include "gf.h"
@@ -11,6 +12,7 @@
 #include "vekJigSawGamePuzzle.h"
 #include "vekJigSawGameScrollBox.h"
 #include "vekJigSawImageInfo.h"
+#include "vekPda.h"
 #include "vekScore.h"
 #include "xuiCursor.h"
 #include "xuiEvent.h"
@@ -188,6 +190,7 @@ void vekJigSawGame::leaveOut(vekJigSawGamePiece* piece, const std::wstring& reas
 }
 
 void vekJigSawGame::scatter(const xuiRect& avoided) {
+    xuiRect panel = panelArea();
     std::vector<vekJigSawGamePiece*> loose = looseSnapshot();
     for (auto it = loose.rbegin(); it != loose.rend(); ++it) {
         vekJigSawGamePiece* piece = *it;
@@ -195,11 +198,22 @@ void vekJigSawGame::scatter(const xuiRect& avoided) {
         if (found != infos.end() && found->second->fixed)
             placePiece(piece);
         else
-            scatterPiece(piece, avoided);
+            scatterPiece(piece, avoided, panel);
     }
 }
 
-void vekJigSawGame::scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoided) {
+// The device panel, where the pieces lie; empty without one.
+xuiRect vekJigSawGame::panelArea() const {
+    if (!application || !application->devicePanel || !pieces) return {};
+    xuiRect panel = application->devicePanel->absoluteBounds();
+    xuiRect origin = pieces->absoluteBounds();
+    return panel.offsetBy(-origin.x, -origin.y);
+}
+
+// Drawn again and again while the piece would touch the avoided rectangle or lie on the device
+// panel, which a game's view draws over: a piece there would hide the panel's buttons and
+// counters.
+void vekJigSawGame::scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoided, const xuiRect& panel) {
     if (randomFloat() >= 0.5f) {
         // A draw of exactly 1 would make four quarters: a whole turn that looks upright.
         int quarters = static_cast<int>(std::floor(randomFloat() * 4.0f)) % 4;
@@ -210,17 +224,17 @@ void vekJigSawGame::scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoid
         return x + fw >= avoided.x && x < avoided.x + avoided.w && y + fh >= avoided.y && y < avoided.y + avoided.h;
     };
     xuiPoint best;
-    int bestOverlap = -1;
+    std::pair<int, int> bestCover{-1, -1};  // of the panel, then of the avoided rectangle
     for (int draw = 0; draw < kScatterDraws; ++draw) {
         int x = static_cast<int>(randomFloat() * 700.0f);
         int y = static_cast<int>(randomFloat() * 400.0f + 50.0f);
-        if (!touches(x, y)) {
+        std::pair<int, int> cover{overlap({x, y, fw, fh}, panel), overlap({x, y, fw, fh}, avoided)};
+        if (cover.first == 0 && !touches(x, y)) {
             best = {x, y};
             break;
         }
-        int covered = overlap({x, y, fw, fh}, avoided);
-        if (bestOverlap < 0 || covered < bestOverlap) {
-            bestOverlap = covered;
+        if (bestCover.first < 0 || cover < bestCover) {
+            bestCover = cover;
             best = {x, y};
         }
     }

@@ -43,8 +43,9 @@ public:
     static constexpr float kPauseSeconds = 0.5f;
     static constexpr float kLastWaitSeconds = 0.53f;
     static constexpr float kRevealSeconds = 0.5f;
-    // A piece is scattered where it touches the picture only when this many draws found no
-    // free place; then the draw that covers the least of the picture is taken.
+    // A piece is scattered where it touches the picture or the device panel only when this many
+    // draws found no free place; then the draw that covers the least of the panel, and then of
+    // the picture, is taken.
     static constexpr int kScatterDraws = 100;
 
     vekJigSawGame(int kind = vekKindJigSawGame);
@@ -135,7 +136,8 @@ private:
     bool cutPiece(vekJigSawGamePiece* piece, const vekJigSawImageInfo& info);
     void leaveOut(vekJigSawGamePiece* piece, const std::wstring& reason);
     void scatter(const xuiRect& avoided);
-    void scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoided);
+    xuiRect panelArea() const;
+    void scatterPiece(vekJigSawGamePiece* piece, const xuiRect& avoided, const xuiRect& panel);
     std::vector<vekJigSawGamePiece*> looseSnapshot() const;
     bool inPlayArea(int px, int py) const;
     void centreHeldOn(int x, int y, bool limited);

@@ -102,7 +102,7 @@ public:
     vekMatchThreeTuning& getTuning() { return tuning; }
     float getFallAcceleration() const { return fallAcceleration; }
     void resetFallAcceleration() { fallAcceleration = tuning.get(vekMatchThreeTuning::kDropVelIncr); }
-    void increaseFallAcceleration() { fallAcceleration += tuning.get(vekMatchThreeTuning::kDropVelCascadeIncr); }
+    void increaseFallAcceleration() { fallAcceleration = tuning.acceleratedFall(fallAcceleration); }
     bool isTutorial() const { return tutorial; }
     // The scene picture's top left corner; the grid's without a picture.
     xuiPoint pictureOrigin() const;

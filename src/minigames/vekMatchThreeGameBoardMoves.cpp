@@ -70,8 +70,9 @@ bool vekMatchThreeGameBoard::wouldMakeRun(int row, int col, int key) const {
 // ---- Moves ----
 
 // The copy has a border of two holes around the grid, so that the places two steps away from
-// any cell can be read without bounds.
+// any cell can be read without bounds. A board never prepared, or cleared, has no copy to fill.
 void vekMatchThreeGameBoard::copyKeys() {
+    if (keys.empty()) return;
     int stride = cols + 2 * kBorder;
     for (int row = -kBorder; row < rows + kBorder; ++row)
         for (int col = -kBorder; col < cols + kBorder; ++col) {
@@ -84,7 +85,7 @@ void vekMatchThreeGameBoard::copyKeys() {
 // The first neighbour, left, right, up, down, where the cell's key would line up three, the
 // cell itself being taken out of the line.
 vekMatchThreeGameTile* vekMatchThreeGameBoard::copiedPartner(int col, int row) {
-    if (!contains(col, row) || cells.empty()) return nullptr;
+    if (!contains(col, row) || cells.empty() || keys.empty()) return nullptr;
     signed char* copy = keys.data();
     const int stride = cols + 2 * kBorder;
     const int from = (col + kBorder) + (row + kBorder) * stride;

@@ -159,12 +159,11 @@ void vekMatchThreeGame::update(float dt) {
 
 // ---- The tutorial ----
 
+// Closed by a press or by a pause, the step gives the panel and the clock back.
 void vekMatchThreeGame::finishHelpStep1(bool byPress) {
-    if (byPress) {
-        play(kSoundDialog);
-        allButtons(true);
-        stopClock(false);
-    }
+    if (byPress) play(kSoundDialog);
+    allButtons(true);
+    stopClock(false);
     hideHelpBox(L"match3_help_db1");
     tutorial = false;
     firstMatchPending = true;
@@ -172,8 +171,13 @@ void vekMatchThreeGame::finishHelpStep1(bool byPress) {
     enterPlay();
 }
 
+// Closed by a pause, as its OK closes it: the panel and the clock come back, the skip once the
+// deferred cascade has settled.
 void vekMatchThreeGame::finishHelpStep2() {
     hideHelpBox(L"match3_help_db2");
+    allButtons(true);
+    playButtons(false);
+    stopClock(false);
     board->changeFlags(xuiFlagUpdate, true);
     board->resolveMatches();
     state = kResolving;

@@ -80,6 +80,7 @@ public:
     void setMode(int value) { mode = value; }
     int getMode() const { return mode; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     void setApplication(vekApplication* value) { application = value; }
     void setPairsCount(int value) { pairsCount = value; }
     int getPairsCount() const { return pairsCount; }

@@ -266,8 +266,7 @@ void vekPlaceGame::place(vekPlaceGameObject* copy) {
 void vekPlaceGame::playSuccess(const xuiRect& r) {
     if (!successTemplate || !wrongTemplate) return;
     successTemplate->setDone(false);
-    xuiRect own = successTemplate->bounds();
-    successTemplate->setPosition(r.x + (r.w - own.w) / 2, r.y + (r.h - own.h) / 2);
+    successTemplate->setPosition(successTemplate->frameTopLeftCentredOn(r));
     auto* copy = new vekEyeSpyAnimation(*successTemplate);
     animations.push_back(copy);
     if (wrongTemplate->getParent() && wrongTemplate->getParent()->isA(xuiKindContainer))
@@ -283,8 +282,7 @@ void vekPlaceGame::showHint() {
     if (!hintAnimation) return;
     hintShowing = true;
     hintAnimation->setDone(false);
-    xuiRect target = copy->getTarget(), own = hintAnimation->bounds();
-    hintAnimation->setPosition(target.x + target.w / 2 - own.w / 2, target.y + target.h / 2 - own.h / 2);
+    hintAnimation->setPosition(hintAnimation->frameTopLeftCentredOn(copy->getTarget()));
     hintAnimation->setFrame(0);
     hintAnimation->setPlayType(xuiPlaySingleShot);
     show(hintAnimation, true);

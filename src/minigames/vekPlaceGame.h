@@ -57,6 +57,7 @@ public:
     void setSound(int index, xuiSFX* sound);
     void setClock(xuiNode* node) { clock = node; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     int getState() const { return state; }
     int getTotal() const { return total; }
     int getSlotWidth() const { return slotWidth; }

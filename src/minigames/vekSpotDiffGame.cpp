@@ -62,10 +62,7 @@ void linkTwins(vekSpotDiffObject* left, vekSpotDiffObject* right) {
     right->setTwins(left, nullptr);
 }
 
-void centreOn(xuiControl* control, int x, int y) {
-    xuiRect b = control->bounds();
-    control->setPosition(x - b.w / 2, y - b.h / 2);
-}
+void centreOn(vekEyeSpyAnimation* animation, int x, int y) { animation->setPosition(animation->frameTopLeftAt(x, y)); }
 
 }  // namespace
 

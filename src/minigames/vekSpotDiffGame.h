@@ -52,6 +52,7 @@ public:
     }
     void setClock(xuiNode* value) { clock = value; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     void setPlaying(int value) { playing = value; }
     int getPlaying() const { return playing; }
 

@@ -51,6 +51,7 @@ public:
     }
     void setClock(xuiNode* value) { clock = value; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
     void setOrigin(int x, int y) {
         originX = x;
         originY = y;

@@ -50,6 +50,7 @@ public:
     }
     void setClock(xuiNode* value) { clock = value; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
 
     int getState() const { return state; }
     const std::vector<vekTileRotGameObject*>& getPieces() const { return pieces; }

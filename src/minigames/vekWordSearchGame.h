@@ -73,6 +73,7 @@ public:
     }
     void setClock(xuiNode* value) { clock = value; }
     void setScoreKeeper(vekScore* value) { scoreKeeper = value; }
+    vekScore* getScoreKeeper() const { return scoreKeeper; }
 
     int getState() const { return state; }
     bool isPaused() const { return paused; }

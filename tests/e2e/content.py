@@ -92,6 +92,16 @@ def sample_points(picture, count=3):
     return points
 
 
+def scoring_value(name):
+    """A number of the archive's scoring table, "scoring.txt" (name=value lines)."""
+    with open(os.path.join(ARCHIVE, "scoring.txt"), encoding="utf-8") as f:
+        for line in f:
+            key, _, value = line.strip().partition("=")
+            if key == name:
+                return int(float(value))
+    raise KeyError(name + " is not in scoring.txt")
+
+
 def strings():
     """The texts of the archive's string files by id, as the game shows them."""
     found = {}
@@ -110,3 +120,52 @@ def text_width(content, font_id, text):
     spacing = float(metrics.get("spacing", "1"))
     space = int(metrics.get("spacewidth", "0"))
     return int(round(sum((space if c == " " else widths.get(c, 0)) * spacing for c in text)))
+
+
+class Font:
+    """A font of the main document as its built glyph strip draws it, to read a line of its
+    text back from a screenshot."""
+
+    def __init__(self, content, font_id):
+        font = content.element("font", id=font_id)
+        metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+        strip = content.picture(content.textures[font.get("tex")])
+        self.height = strip.size[1]
+        self.glyphs = {}
+        for info in metrics.iter("charinfo"):
+            offset, width = int(info.get("offset")), int(info.get("width"))
+            self.glyphs[info.get("char")] = [(i, j, strip.getpixel((offset + i, j))[3] >= 128)
+                                             for i in range(width) for j in range(self.height)]
+        self.widths = {c: max(i for i, _, _ in g) + 1 for c, g in self.glyphs.items()}
+        self.inked = {c: sum(on for _, _, on in g) for c, g in self.glyphs.items()}
+
+    def read(self, image, box, chars):
+        """The text of chars that the box (x, y, w, h) shows in light letters on a dark ground,
+        read glyph by glyph from its left edge; None when nothing there reads as them."""
+        pixels = image.load()
+        x0, y0, w, h = box
+        levels = [sum(pixels[x, y][:3]) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+        # A pixel is ink when it is nearer the letters' colour than the ground's, as a glyph's
+        # pixel is when it is more than half opaque.
+        middle = (max(levels) + min(levels)) / 2
+        if max(levels) - min(levels) < 150:
+            return None
+
+        def ink(x, y):
+            return x0 <= x < x0 + w and y0 <= y < y0 + h and sum(pixels[x, y][:3]) > middle
+
+        best = None
+        for dy in range(-8, 9):
+            top = y0 + (h - self.height) // 2 + dy
+            for dx in range(-3, 4):
+                text, left, misses = "", x0 + dx, 0
+                while left < x0 + w:
+                    costs = [(sum(ink(left + i, top + j) != on for i, j, on in self.glyphs[c]), c) for c in chars]
+                    cost, c = min(costs)
+                    if cost > max(2, self.inked[c] // 4):
+                        break
+                    text, left, misses = text + c, left + self.widths[c], misses + cost
+                stray = sum(ink(x, y) for x in range(left, x0 + w) for y in range(y0, y0 + h))
+                if text and (best is None or misses + stray < best[0]):
+                    best = (misses + stray, text)
+        return best[1] if best and best[0] <= 3 * len(best[1]) else None

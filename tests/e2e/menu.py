@@ -5,8 +5,10 @@ import os
 import re
 import time
 
+from content import OST, strings, text_width
 from game import Failure
-from ui import DIALOG_FILL, SLIDER_KNOB, MENU_BUTTON, menu_shown, step
+from ui import (DIALOG_FILL, SLIDER_KNOB, MENU_BUTTON, REST, aligned_text_shown, centred_text_shown, ink_span,
+                menu_shown, near, step)
 
 
 class Menu:
@@ -89,11 +91,32 @@ def options_keep_the_music_volume(game):
     return volume
 
 
+def locked_modes_look_locked(game, after):
+    """Each locked mode's button keeps its disabled look under the pointer and shows the tip
+    that says how to unlock it."""
+    disabled = game.content.picture(game.content.textures["texbuttondisabled"])
+    look = disabled.getpixel((20, disabled.size[1] // 2))[:3]
+    for button, tip in (("disunlimitedbtn", "lblunlimitedlocked"), ("disunlimitedbonusbtn", "lblbonuslocked")):
+        node = game.content.element(OST + "allbutton", id=button)
+        x, y = int(node.get("x")), int(node.get("y"))
+        label = game.content.element("label", id=tip)
+        box = (int(label.get("x")), int(label.get("y")), int(label.get("w")), int(label.get("h")))
+        width = text_width(game.content, label.get("font"), strings()[label.get("caption")[1:]])
+        game.move(*REST)
+        game.move(x + 100, y + 24)
+        game.wait_for(lambda image: near(image.getpixel((x + 20, y + 24)), look, 8) and
+                      aligned_text_shown(image, box, width), 5,
+                      "after %s, %s does not keep its locked look with its tip" % (after, button))
+    game.move(*REST)
+    step("after %s the locked modes keep their locked look and their tips" % after)
+
+
 def quit_asks_first(game, screenshot=""):
     game.click(*Menu.QUIT)
     menu_dialog_shown(game, "the quit question does not show")
     game.click(*Menu.QUIT_NO)
     menu_shown(game, what="No does not bring the menu back")
+    locked_modes_look_locked(game, "the quit question's No")
     game.click(*Menu.QUIT)
     menu_dialog_shown(game, "the quit question does not show again")
     if screenshot:
@@ -119,10 +142,66 @@ def restart_keeps_player_and_options(game, volume):
 LIST_ROW_HEIGHT = 28
 
 
+def list_rows(game):
+    """The select-player list on the screen: its left, its top and its width."""
+    dialog = game.content.element("container", id="selectplayer")
+    listbox = game.content.element(OST + "listbox", id="playerlist")
+    left = (800 - int(dialog.get("w"))) // 2 + int(listbox.get("x"))
+    top = (600 - int(dialog.get("h"))) // 2 + int(listbox.get("y"))
+    return left, top, int(listbox.get("w"))
+
+
+def new_player_dialog_shown(image, content):
+    """The new-player dialog shows: its name field's picture is on the screen where the centred
+    dialog puts it."""
+    box = content.element("container", id="newplayer")
+    field = box.find("image")
+    picture = content.picture(content.textures[field.get("tex")])
+    left = (800 - int(box.get("w"))) // 2 + int(field.get("x"))
+    top = (600 - int(box.get("h"))) // 2 + int(field.get("y"))
+    w, h = picture.size
+    spots = [(w // 3, h // 2), (w * 2 // 3, h // 2), (w // 2, 3)]
+    return all(near(image.getpixel((left + x, top + y)), picture.getpixel((x, y))[:3], 6) for x, y in spots)
+
+
+def second_player_through_the_list(game, first, second):
+    """A second player made from the player list's first row, by typing and Return: the
+    new-player dialog shows over the list, the list then names both players, and OK greets the
+    new one on the main menu."""
+    game.click(*Menu.NEW_PLAYER)  # "Change player" once a player exists
+    menu_dialog_shown(game, "the select-player dialog does not open")
+    left, top, width = list_rows(game)
+    game.click(left + width // 2, top + LIST_ROW_HEIGHT // 2)
+    game.wait_for(lambda image: new_player_dialog_shown(image, game.content), 5,
+                  "the new-player dialog does not show over the player list")
+    game.type(second)
+    game.key("Return")
+    game.wait_for(lambda image: not new_player_dialog_shown(image, game.content), 5,
+                  "the new-player dialog does not close at Return")
+    players = game.user_file("players.qde") or ""
+    for name in (first, second):
+        if 'name="%s"' % name not in players:
+            raise Failure("the player list does not hold %s" % name)
+    for row, name in ((1, first), (2, second)):
+        # Inside the selected row's highlight, clear of its bright frame.
+        shown = text_width(game.content, "fontbody", name)
+        box = (left + 30, top + row * LIST_ROW_HEIGHT + 9, shown + 16, 15)
+        game.wait_for(lambda image: aligned_text_shown(image, box, shown), 5,
+                      "the player list does not show %s in row %d" % (name, row))
+    game.click(*game.content.dialog_button("selectPlayerOkBtn"))
+    menu_shown(game, what="the select-player dialog does not close at OK")
+    label = game.content.element("label", id="playername")
+    box = (int(label.get("x")), int(label.get("y")), int(label.get("w")), int(label.get("h")))
+    greeting = strings()["welcome"].replace("%s", second)
+    shown = text_width(game.content, label.get("font"), greeting)
+    game.wait_for(lambda image: centred_text_shown(image, box, shown), 5,
+                  lambda image: "the main menu does not greet %s (its letters span %s)" % (second, ink_span(image, box)))
+    step("a second player, %s, was made through the player list; both are listed, %s is greeted" % (second, second))
+
+
 def delete_player(game, name):
     """Deletes the player through the select-player dialog and its confirm question; the player
     list no longer names the player and the save file is gone."""
-    from content import OST
     from ui import press_dialog_button, rest_pointer
     players = game.user_file("players.qde") or ""
     entries = [(re.search(r'\bname="([^"]*)"', e).group(1), re.search(r'\bfile="([^"]*)"', e).group(1))
@@ -133,12 +212,9 @@ def delete_player(game, name):
     save = dict(entries)[name]
     game.click(*Menu.NEW_PLAYER)  # the same place shows "change player" once a player exists
     menu_dialog_shown(game, "the select-player dialog does not open")
-    dialog = game.content.element("container", id="selectplayer")
-    listbox = game.content.element(OST + "listbox", id="playerlist")
-    left = (800 - int(dialog.get("w"))) // 2 + int(listbox.get("x"))
-    top = (600 - int(dialog.get("h"))) // 2 + int(listbox.get("y"))
+    left, top, width = list_rows(game)
     # The list's first row is the one that makes a new player.
-    game.click(left + int(listbox.get("w")) // 2, top + (rows.index(name) + 1) * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT // 2)
+    game.click(left + width // 2, top + (rows.index(name) + 1) * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT // 2)
     game.click(*game.content.dialog_button("selectPlayerDeleteBtn"))
     time.sleep(0.6)
     press_dialog_button(game, game.content, "deletePlayerYesBtn", "the delete question")

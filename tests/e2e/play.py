@@ -11,9 +11,11 @@ import sys
 import tempfile
 import time
 
+import boxes
 import menu
 import scenes
 import story
+import window
 from content import Content
 from game import Failure, Game
 from minigames import blocks, finale, jigsaw, matchthree, matchtwo, placeobjects, spotdiff, tileswap, tilerot, wordsearch
@@ -22,7 +24,7 @@ from ui import step, wait_clue_dialog
 
 def menu_and_players(game, screenshot):
     """Start-up, the splash, a new player, the options kept over a restart, the quit question,
-    and the player deleted through its dialog."""
+    a second player made through the player list, and the first deleted through its dialog."""
     menu.leak_checked_start(game)
     game.start_display()
     menu.splash_to_menu(game)
@@ -30,6 +32,7 @@ def menu_and_players(game, screenshot):
     volume = menu.options_keep_the_music_volume(game)
     menu.quit_asks_first(game, screenshot)
     menu.restart_keeps_player_and_options(game, volume)
+    menu.second_player_through_the_list(game, "Ada", "Bea")
     game.quit_by_signal()
     menu.start_to_menu(game, "the third start does not reach the main menu")
     menu.delete_player(game, "Ada")
@@ -51,7 +54,7 @@ def first_level(game, screenshot):
     """A new player plays the story's first level: its scenes by clicks, quitting in a scene and
     resuming it, the solve, the word search, the clue, the summary and the next level's begin."""
     new_player_to_the_first_clue(game)
-    story.level_end(game, last=False)
+    story.level_end(game, last=False, clues=1)
     story.expect_saved(game, "level", "2", "the won first level")
     game.quit_by_signal()
 
@@ -122,14 +125,20 @@ def quit_in_the_final_room(game, screenshot):
 
 def spot_the_difference(game, screenshot):
     """The mill played for its differences, chosen from the in-game menu: left half-way for the
-    main menu, then played again to its end."""
+    main menu, resumed and left again by quitting the program, then resumed after the start and
+    played to its end."""
     game.start_display()
     menu.splash_to_menu(game)
     menu.new_player(game, "Ada")
     story.play_begins_the_mission(game)
-    spotdiff.play(game, stop_after=2)
+    found = spotdiff.play(game, stop_after=2)
     game.click(*menu.Menu.PLAY)
-    spotdiff.play(game, first_visit=False, scene_first_visit=False)
+    found += spotdiff.play(game, first_visit=False, scene_first_visit=False, found_before=found, stop_after=1,
+                           quit=True)
+    menu.start_to_menu(game, "the start after the quit in spot the difference does not reach the main menu")
+    game.click(*menu.Menu.PLAY)
+    # A new start plays places as scenes again: the mode is chosen in the mill's scene once more.
+    spotdiff.play(game, scene_first_visit=False, found_before=found)
     game.quit_by_signal()
 
 
@@ -181,6 +190,18 @@ def second_swap_level(game, screenshot):
     game.quit_by_signal()
 
 
+def full_screen(game, screenshot):
+    """Full screen ticked and unticked in the options on a display without a window manager, and a
+    start with it saved."""
+    game.start_display()
+    menu.splash_to_menu(game)
+    menu.new_player(game, "Ada")
+    window.full_screen_without_a_window_manager(game, screenshot and os.path.splitext(screenshot)[0])
+    game.quit_by_signal()
+    window.restart_in_full_screen(game)
+    game.quit_by_signal()
+
+
 SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_finale,
              "finale-quit": quit_in_the_final_room, "story3": story_from_level_3, "story": whole_story,
              "spotdiff": spot_the_difference, "seekandfind": seek_and_find,
@@ -188,7 +209,9 @@ SCENARIOS = {"menu": menu_and_players, "firstlevel": first_level, "finale": the_
              "tileswap": mini_game(4, tileswap.play), "matchtwo": mini_game(5, matchtwo.play),
              "jigsaw": mini_game(6, jigsaw.play), "blocks": mini_game(7, blocks.play),
              "placeobjects": mini_game(8, placeobjects.play), "placelocation": place_location,
-             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level}
+             "marsh": marsh, "matchbonus": match_bonus, "tileswap2": second_swap_level,
+             "fullscreen": full_screen, "boxsignals": boxes.quit_signals_while_a_box_is_open,
+             "nomaindocument": boxes.a_missing_main_document_is_named_in_a_box}
 
 
 def main():

@@ -4,9 +4,10 @@ scene lies in from the main document."""
 
 import time
 
-from content import OST, level_file, sample_points, solid_point
+from content import OST, level_file, sample_points, scoring_value, solid_point
 from game import Failure
-from ui import button_shown, dialog_open, near, press_dialog_button, rest_pointer, step
+from ui import (button_shown, dialog_open, near, panel_score, press_dialog_button, rest_pointer, step, wait_hint_ready,
+                wait_score)
 
 FINDS_PER_SCENE = 10
 CLICK_GAP = 0.55  # five misses within two seconds are punished
@@ -29,6 +30,13 @@ class Item:
         self.samples = [((left + x, top + y), c) for (x, y), c in sample_points(picture)] or [(self.point, colour)]
         self.size = picture.size
         self.home = (left, top)
+        self.centre = (left + picture.size[0] // 2, top + picture.size[1] // 2)
+        self.solid = [(left + x, top + y) for y in range(picture.size[1]) for x in range(picture.size[0])
+                      if picture.getpixel((x, y))[3] == 255]
+
+    def click_point(self, at):
+        """The item's own opaque pixel nearest a point (a ring-shaped item has a hole there)."""
+        return min(self.solid or [self.point], key=lambda p: (p[0] - at[0]) ** 2 + (p[1] - at[1]) ** 2)
 
     def shown(self, image):
         seen = sum(near(image.getpixel(p), c) for p, c in self.samples)
@@ -156,22 +164,150 @@ def changed_pixels(before, after, box, step_size=4):
                for y in range(top, bottom, step_size) for x in range(left, right, step_size))
 
 
-def use_hint(game):
+def changed_regions(before, image, box, step_size=2, cell=8):
+    """The boxes (left, top, right, bottom) of the groups of pixels that differ between two
+    screenshots inside box, pixels a few apart counted as one group."""
+    left, top, right, bottom = box
+    old, new = before.load(), image.load()
+    cells = {((x // cell), (y // cell)) for y in range(top, bottom, step_size) for x in range(left, right, step_size)
+             if old[x, y] != new[x, y]}
+    groups = []
+    while cells:
+        todo, group = [cells.pop()], []
+        while todo:
+            cx, cy = todo.pop()
+            group.append((cx, cy))
+            for n in ((cx + dx, cy + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if n in cells:
+                    cells.remove(n)
+                    todo.append(n)
+        xs, ys = [c[0] for c in group], [c[1] for c in group]
+        groups.append((min(xs) * cell, min(ys) * cell, (max(xs) + 1) * cell, (max(ys) + 1) * cell))
+    return groups
+
+
+def exact_box(before, image, region):
+    """The pixels that differ inside a region of changed_regions, to the pixel."""
+    left, top, right, bottom = region
+    old, new = before.load(), image.load()
+    points = [(x, y) for y in range(top, bottom) for x in range(left, right) if old[x, y] != new[x, y]]
+    if not points:
+        return None
+    return (min(p[0] for p in points), min(p[1] for p in points), max(p[0] for p in points) + 1, max(p[1] for p in points) + 1)
+
+
+def merge_into(boxes, box):
+    """Adds box to boxes, joined with the one it overlaps (the same mark seen again)."""
+    for i, (l, t, r, b) in enumerate(boxes):
+        if box[0] < r and l < box[2] and box[1] < b and t < box[3]:
+            boxes[i] = (min(l, box[0]), min(t, box[1]), max(r, box[2]), max(b, box[3]))
+            return
+    boxes.append(box)
+
+
+def frame_size(content, tex):
+    """The frame size of a scene's feedback animation, by its picture's texture id."""
+    node = content.element(OST + "eyespyanimation", tex=tex)
+    return int(node.get("framew")), int(node.get("frameh"))
+
+
+def scene_box(content):
+    """The hidden-object area's part of the window (left, top, right, bottom), above the panel."""
+    area = content.element(OST + "eyespyarea", id="eyespyarea")
+    left, top = int(area.get("x")), int(area.get("y"))
+    return left, top, left + int(area.get("w")), min(top + int(area.get("h")), AREA_BOX[3])
+
+
+def settled_shot(game, box=AREA_BOX, seconds=5.0):
+    """A screenshot once box shows the same pixels in two screenshots a moment apart: a score
+    pop-up of the last find still fading there would be taken for something the next click
+    changed."""
+    last = game.shot()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        time.sleep(0.3)
+        image = game.shot()
+        if not changed_pixels(last, image, box, 2):
+            return image
+        last = image
+    return last
+
+
+def hint_rings(game, before, frame, box=AREA_BOX, seconds=2.0):
+    """The boxes of the hint's rings: screenshots back to back while the ring plays (under a
+    second), each place where changed pixels about a frame in size stay. The penalty's pop-up
+    rises from the panel meanwhile: the pixels it changes move, and together they span more."""
+    burst, deadline = [], time.time() + seconds
+    while time.time() < deadline:
+        burst.append(game.shot())
+
+    def frame_sized(box):
+        w, h = box[2] - box[0], box[3] - box[1]
+        return frame[0] // 2 <= w <= frame[0] + 8 and frame[1] // 2 <= h <= frame[1] + 8
+    marks = []
+    for image in burst:
+        for region in changed_regions(before, image, box):
+            merge_into(marks, exact_box(before, image, region) or region)
+    return burst, [box for box in marks if frame_sized(box)]
+
+
+def middle(box):
+    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+
+
+def use_hint(game, scene, extras=None, tolerance=4):
+    """The panel's Hint: its ring shows over an item the list asks for; a click in the ring's
+    middle (on the item's own pixels nearest it) finds that item, or lifts it when it is an
+    interactive one, which is then used on its target. Answers the item."""
+    wait_hint_ready(game)
+    # The pointer's own picture is drawn too: it stands on the button before the picture to
+    # compare with is taken.
+    game.move(*HINT)
+    before = settled_shot(game, scene_box(game.content))
+    score = panel_score(game, before)
+    game.click(*HINT, pause=0)
+    burst, rings = hint_rings(game, before, frame_size(game.content, "texanimhint"), scene_box(game.content))
     rest_pointer(game)
-    time.sleep(0.5)
-    before = game.shot()
-    game.click(*HINT, pause=0.5)
-    rest_pointer(game)
-    # A used hint recharges: its button goes dim, and its pointer shows in the scene. A busy
-    # machine may show them a moment later; the recharge lasts far longer than the wait.
     button = (HINT[0] - 40, HINT[1] - 10, HINT[0] + 40, HINT[1] + 10)
-    after = game.wait_for(lambda image: changed_pixels(before, image, button, 2) and
-                          changed_pixels(before, image, AREA_BOX, 2), 4,
-                          lambda image: "the panel's Hint did not take the click"
-                          if changed_pixels(before, image, button, 2) == 0 else "the hint shows nothing in the scene")
-    changed = changed_pixels(before, after, AREA_BOX, 2)
-    step("the panel's Hint was used and pointed into the scene (%d sampled pixels changed)" % changed)
-    time.sleep(2.0)
+    if not any(changed_pixels(before, image, button, 2) for image in burst):
+        raise Failure("the panel's Hint did not take the click")
+    if not rings:
+        raise Failure("the hint shows no ring in the scene")
+    uses = {use.carried.id: use for use in (extras.uses if extras else [])}
+    candidates = scene.items + [use.carried for use in uses.values()]
+    # An interactive item's target gets a ring of its own.
+    targets = {use.target_id: use.target_point for use in uses.values()}
+    pointed = None
+    for ring in rings:
+        cx, cy = middle(ring)
+        item = min(candidates, key=lambda i: (i.centre[0] - cx) ** 2 + (i.centre[1] - cy) ** 2)
+        off = max(abs(item.centre[0] - cx), abs(item.centre[1] - cy))
+        if off <= tolerance:
+            pointed = pointed or item
+        elif not any(max(abs(tx - cx), abs(ty - cy)) <= tolerance + 2 for tx, ty in targets.values()):
+            raise Failure("the hint's ring %s is centred at (%d, %d), %d px from the nearest item %s at %s" %
+                          (ring, cx, cy, off, item.id, item.centre))
+    if pointed is None:
+        raise Failure("the hint's rings %s lie on no item of the scene" % rings)
+    step("the panel's Hint drew its ring %s centred on %s" % (rings, pointed.id))
+    time.sleep(1.0)
+    if pointed.id in uses:
+        if not carry_to_target(game, uses[pointed.id]):
+            raise Failure("the interactive item %s the hint pointed at could not be used" % pointed.id)
+    else:
+        game.click(*pointed.click_point(middle(rings[0])), pause=0.3)
+        rest_pointer(game)
+        game.wait_for(lambda image: not pointed.shown(image), 4,
+                      "a click in the middle of the hint's ring did not find %s" % pointed.id)
+        if score is not None:
+            least = max(score - scoring_value("kHintPenalty"), 0) + scoring_value("kISpyObjectPicked")
+            found = wait_score(game, lambda s: s >= least, 5,
+                               lambda s: "the find the hint pointed at was not scored (the panel shows %s, not %d or more)"
+                               % (s, least))
+            step("a click in the ring's middle found %s; the panel's score went from %d to %d" % (pointed.id, score, found))
+    # The find's pop-up rises for three seconds from where it was made.
+    time.sleep(3.5)
+    return pointed
 
 
 def empty_spot(scene, boxes):
@@ -184,14 +320,34 @@ def empty_spot(scene, boxes):
 
 
 def make_miss(game, scene, spot):
+    """A click on an empty spot finds nothing; the miss mark shows at the click: every pixel it
+    changes lies within one frame's size of it."""
+    # The pointer's own picture is drawn too: it stands at the spot before the picture to
+    # compare with is taken.
+    game.move(*spot)
+    time.sleep(0.5)
     before = game.shot()
-    game.click(*spot, pause=0.6)
+    game.click(*spot, pause=0)
+    frame = frame_size(game.content, "texanimwrong")
+    burst, deadline = [], time.time() + 1.0
+    while time.time() < deadline:
+        burst.append(game.shot())
     rest_pointer(game)
+    reach = 3 * max(frame)
+    around = (max(spot[0] - reach, AREA_BOX[0]), max(spot[1] - reach, AREA_BOX[1]),
+              min(spot[0] + reach, AREA_BOX[2]), min(spot[1] + reach, AREA_BOX[3]))
+    marks = [box for box in (exact_box(before, image, around) for image in burst) if box]
+    if not marks:
+        raise Failure("a click on the empty spot %s shows no miss mark" % (spot,))
+    for left, top, right, bottom in marks:
+        if left < spot[0] - frame[0] or right > spot[0] + frame[0] or top < spot[1] - frame[1] or bottom > spot[1] + frame[1]:
+            raise Failure("the miss mark at the click %s covers (%d, %d)-(%d, %d), beyond one frame (%d x %d) of it" %
+                          (spot, left, top, right, bottom, *frame))
     after = game.shot()
     if scene.struck(after) != scene.struck(before) or \
             sum(i.shown(after) for i in scene.items) != sum(i.shown(before) for i in scene.items):
         raise Failure("a click on the empty spot %s found something" % (spot,))
-    step("a click on the empty spot %s missed: nothing was found" % (spot,))
+    step("a click on the empty spot %s missed: nothing was found, its mark showed at the click" % (spot,))
     time.sleep(CLICK_GAP * 2)
 
 
@@ -369,7 +525,7 @@ def play_scene_with_extras(game, content, name, first_visit=False):
     scene = Scene(content, name)
     extras = SceneExtras(content, scene)
     wait_scene(game, content, scene, first_visit)
-    use_hint(game)
+    use_hint(game, scene, extras)
     make_miss(game, scene, empty_spot(scene, extras.boxes))
     carry_and_use(game, extras)
     search_to_the_end(game, content, scene, extras)

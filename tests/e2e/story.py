@@ -7,12 +7,13 @@ import os
 import re
 import time
 
-from content import OST, level_file
+from content import OST, level_file, strings, text_width
 from game import Failure
 from menu import Menu, start_to_menu
-from scenes import Scene, find_items, has_interactive_sets, play_scene, play_scene_with_extras, wait_scene
-from ui import (dialog_button_shown, dialog_open, press_dialog_button, press_when_shown, rest_pointer, step,
-                wait_clue_dialog)
+from scenes import (Scene, SceneExtras, find_items, has_interactive_sets, play_scene, play_scene_with_extras, use_hint,
+                    wait_scene)
+from ui import (aligned_text_shown, dialog_button_shown, dialog_open, ink_span, press_dialog_button,
+                press_when_shown, rest_pointer, step, wait_clue_dialog)
 
 BUTTONS_FADE_IN = 3.5
 
@@ -157,12 +158,39 @@ def skip_mini_game(game, file, first_skip):
          (file, " (its how-to-play closed)" if command else "", ", after its question" if first_skip else ""))
 
 
-def level_end(game, last):
-    """The clue dialog a won mini-game opened, the level's summary and the next level's begin."""
+def summary_reads_back(game, clues):
+    """The level's summary, once both its groups have faded in, shows each caption of the sample
+    content in its box, and the clues so far beside theirs."""
+    box = game.content.element(OST + "wincontainer", id="wincontainer")
+    left, top = (800 - int(box.get("w"))) // 2, (600 - int(box.get("h"))) // 2
+    texts = strings()
+
+    def label_box(label_id):
+        label = box.find("label[@id='%s']" % label_id)
+        return (left + int(label.get("x")), top + int(label.get("y")), int(label.get("w")), int(label.get("h")))
+
+    wanted = [(label_id, texts[box.find("label[@id='%s']" % label_id).get("caption")[1:]], "left")
+              for label_id in ("levelscorelabel", "deadlinelabel", "itemsfoundlabel", "totalscorelabel")]
+    wanted.append(("itemsfound", texts[box.get("stringitemsfound")[1:]].replace("%d", str(clues)), "right"))
+    for label_id, text, align in wanted:
+        width = text_width(game.content, "fontbody", text)
+        game.wait_for(lambda image: aligned_text_shown(image, label_box(label_id), width, align), 12,
+                      lambda image: "the level's summary does not show \"%s\" in %s (its letters span %s)" %
+                      (text, label_id, ink_span(image, label_box(label_id))))
+    if len({text for label_id, text, align in wanted}) < len(wanted):
+        raise Failure("the level's summary shows the same caption twice: %s" % [t for i, t, a in wanted])
+    step("the level's summary reads %s" % ", ".join('"%s"' % t for i, t, a in wanted))
+
+
+def level_end(game, last, clues=None):
+    """The clue dialog a won mini-game opened, the level's summary (read back when the clues
+    so far are given) and the next level's begin."""
     wait_clue_dialog(game, "the clue dialog does not open", 20)
     time.sleep(0.5)
     game.click(*game.content.dialog_button("clueFoundBtnOk"))
     rest_pointer(game)
+    if clues is not None:
+        summary_reads_back(game, clues)
     press_when_shown(game, "levelSummaryBtnOk", "the level's summary")
     if not last:
         press_when_shown(game, "beginLevelOkBtn", "the next level's begin dialog")
@@ -226,7 +254,8 @@ def prepare_save(game, **fields):
 
 def unlimited_round(game):
     """From the main menu of a player who has unlocked seek and find: the mode's button, the
-    map's second page, its first place searched until the round's end, back to the map."""
+    map's second page, its first place searched (after a hint, whose ring is clicked) until the
+    round's end, back to the map."""
     mode = game.content.element(OST + "allbutton", id="unlimitedbtn")
     game.click(int(mode.get("x")) + 100, int(mode.get("y")) + 24)
     rest_pointer(game)
@@ -243,6 +272,7 @@ def unlimited_round(game):
         game.click(*game.content.dialog_button("howToPlayISpyOkBtn"))
         rest_pointer(game)
     wait_scene(game, game.content, scene, first_visit=False)
+    use_hint(game, scene, SceneExtras(game.content, scene))
     for round in range(5):
         for item in scene.items:
             image = game.shot()

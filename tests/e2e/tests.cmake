@@ -3,7 +3,8 @@
 # parallel slots (the game and its display), so that `ctest -j <cores>` runs half as many
 # scenarios as the machine has cores beside the unit tests, and a player's pace is kept.
 set(vek_e2e_scenarios menu firstlevel finale finale-quit spotdiff seekandfind matchthree tilerot tileswap
-    matchtwo jigsaw blocks placeobjects placelocation marsh matchbonus tileswap2 story)
+    matchtwo jigsaw blocks placeobjects placelocation marsh matchbonus tileswap2 story
+    fullscreen boxsignals nomaindocument)
 foreach(scenario ${vek_e2e_scenarios})
   add_test(NAME EndToEnd.${scenario}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/playGame.sh ${VEK_GAME_DIR} ${scenario})

@@ -3,7 +3,7 @@ the window shows them, and the looks of the screens and dialogs it waits for."""
 
 import time
 
-from content import OST
+from content import OST, Font
 from game import Failure
 
 MENU_BUTTON = (87, 126, 101)
@@ -111,6 +111,15 @@ def centred_text_shown(image, box, width, tolerance=6):
     return abs((span[1] - span[0] + 1) - width) <= tolerance and abs((span[0] + span[1]) / 2 - middle) <= tolerance
 
 
+def aligned_text_shown(image, box, width, align="left", tolerance=6):
+    """Whether a line of text of the given width shows in box against its left or right edge."""
+    span = ink_span(image, box)
+    if not span or abs((span[1] - span[0] + 1) - width) > tolerance:
+        return False
+    edge = span[0] - box[0] if align == "left" else box[0] + box[2] - 1 - span[1]
+    return 0 <= edge <= tolerance
+
+
 def press_when_shown(game, command, what, seconds=20):
     """Waits for the dialog button that sends command to show in its normal look, clicks it and
     waits for it to go; a dialog still fading in when clicked is clicked again."""
@@ -122,3 +131,64 @@ def press_when_shown(game, command, what, seconds=20):
         except Failure:
             continue
     raise Failure(what + " does not go at its button")
+
+
+def score_box(content):
+    """Where the device panel's score keeper draws its total: (x, y, w, h) on the screen."""
+    panel = content.element(OST + "pda", id="pda")
+    keeper = content.element(OST + "score", id="scorekeeper")
+    return (int(panel.get("x")) + int(keeper.get("x")), int(panel.get("y")) + int(keeper.get("y")),
+            int(keeper.get("w")), int(keeper.get("h")))
+
+
+def panel_score(game, image):
+    """The total the device panel shows, or None when it reads as no number."""
+    if not hasattr(game, "score_font"):
+        game.score_font = Font(game.content, game.content.element(OST + "score", id="scorekeeper").get("font"))
+    text = game.score_font.read(image, score_box(game.content), "0123456789,")
+    return int(text.replace(",", "")) if text and text.replace(",", "").isdigit() else None
+
+
+def wait_score(game, wanted, seconds, what):
+    """Waits until two screenshots a moment apart show the same panel score and wanted(score)
+    holds; answers the score. what says what went wrong, given the last score read."""
+    last = [None]
+
+    def settled(image):
+        score = panel_score(game, image)
+        steady = score is not None and score == last[0]
+        last[0] = score
+        return steady and wanted(score)
+    game.wait_for(settled, seconds, lambda image: what(last[0]))
+    return last[0]
+
+
+def steady_panel_score(game, seconds=10):
+    """The device panel's score once two screenshots a moment apart read the same number."""
+    return wait_score(game, lambda score: True, seconds,
+                      lambda score: "the panel's score does not read as a steady number (last read: %s)" % score)
+
+
+def wait_hint_ready(game, seconds=40):
+    """Waits for the panel's Hint to show its normal look to its right end: a used hint
+    recharges, its meter filling from the left, and takes no click until it is full."""
+    content = game.content
+    panel = content.element(OST + "pda", id="pda")
+    button = content.element(OST + "hahint", id="hintbutton")
+    look = content.picture(content.textures[button.get("texnormal")])
+    x, y = look.size[0] - 3, look.size[1] // 2
+    at = (int(panel.get("x")) + int(button.get("x")) + x, int(panel.get("y")) + int(button.get("y")) + y)
+    game.wait_for(lambda image: near(image.getpixel(at), look.getpixel((x, y))[:3], 8), seconds,
+                  "the panel's Hint does not come back from its recharge")
+    # The meter fills that last column a moment before the recharge ends.
+    time.sleep(1.0)
+
+
+def score_rose(game, before, points, what, seconds=15):
+    """Waits for the panel's score to show at least points more than before (None: unread,
+    counted as 0); answers the score."""
+    least = (before or 0) + points
+    score = wait_score(game, lambda s: s >= least, seconds,
+                       lambda s: "%s: the panel's score shows %s, not %d or more" % (what, s, least))
+    step("%s raised the panel's score from %s to %d" % (what, before, score))
+    return score

@@ -6,10 +6,11 @@ end the story."""
 import time
 from collections import deque
 
-from content import OST, level_file, solid_point
+from content import OST, level_file, scoring_value, solid_point
 from game import Failure
 from menu import Menu, start_to_menu
-from ui import MENU_BUTTON, dialog_open, near, press_dialog_button, press_when_shown, rest_pointer, step
+from ui import (MENU_BUTTON, dialog_open, near, press_dialog_button, press_when_shown, rest_pointer,
+                steady_panel_score, step)
 
 WHITE = (255, 255, 255)
 PLAY_TOP, PANEL_TOP = 41, 448  # loose pieces may lie over the device panel, drawn above it
@@ -163,11 +164,16 @@ def miss_one(game, jigsaw, placed_spots):
 
 
 def play_final_jigsaw(game):
-    content = game.content
-    jigsaw = Jigsaw(content)
     # The jigsaw's own picture comes behind a screen fade, and its how-to-play after that.
     press_when_shown(game, "howToPlayFinalJigSawOkBtn", "the final jigsaw's how-to-play", seconds=30)
     time.sleep(0.8)
+    place_final_jigsaw(game)
+
+
+def place_final_jigsaw(game):
+    """Its pieces placed, one missed first, and its complete dialog pressed."""
+    content = game.content
+    jigsaw = Jigsaw(content)
     placed_spots = [p["target"] for p in jigsaw.pieces if p["fixed"]]
     # The missed piece is taken first: the piece whose place it lies on would cover it.
     missed, lying_at = miss_one(game, jigsaw, placed_spots)
@@ -396,9 +402,11 @@ def play(game, name="Ada"):
 
 def quit_in_room_and_resume(game):
     """From the final jigsaw: the room reached, a quit by signal there, and a new start whose Play
-    shows the final jigsaw again."""
+    shows the final jigsaw again, its score from 0; played again, it counts its points once."""
     play_final_jigsaw(game)
     enter_room(game)
+    first = steady_panel_score(game)
+    step("final room: the panel's score shows the final jigsaw's %d points" % first)
     game.quit_by_signal()
     start_to_menu(game, "the start after quitting in the final room does not reach the main menu")
     game.click(*Menu.PLAY)
@@ -411,3 +419,16 @@ def quit_in_room_and_resume(game):
     if len(shown) * 2 <= len(jigsaw.loose()):
         raise Failure("the resumed final jigsaw shows %d of its %d loose pieces" % (len(shown), len(jigsaw.loose())))
     step("quit in the final room; Play brought the final jigsaw back with its pieces scattered")
+    resumed = steady_panel_score(game)
+    if resumed != 0:
+        raise Failure("the resumed final jigsaw starts with the score %d, not 0" % resumed)
+    place_final_jigsaw(game)
+    enter_room(game)
+    again = steady_panel_score(game)
+    # The jigsaw's pieces alone give it at least this much; counted on from the kept score,
+    # the total would pass the first jigsaw's by that.
+    least = len(jigsaw.loose()) * scoring_value("kJigsawPieceInPlace")
+    if again >= first + least:
+        raise Failure("after the resumed final jigsaw the score is %d: its points were added to the %d "
+                      "the quit kept" % (again, first))
+    step("the resumed final jigsaw started the score at 0 and ended it at %d (the first time %d)" % (again, first))

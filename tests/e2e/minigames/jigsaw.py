@@ -6,14 +6,18 @@ wheel until it is upright and dropped on its cell of the picture."""
 
 import time
 
-from content import OST, level_file
+from PIL import ImageChops
+
+from content import OST, level_file, scoring_value
 from game import Failure
 from minigames import doors
-from ui import rest_pointer, step, wait_clue_dialog
+from ui import panel_score, rest_pointer, score_rose, step, wait_clue_dialog
 
 WHEEL_UP = 4
 TURN_WAIT = 0.5
-PLAY_AREA = (0, 41, 800, 566)  # loose pieces may lie over the device panel
+PLAY_AREA = (0, 41, 800, 566)  # a held piece may be carried over the device panel
+PANEL_TOP = 448  # the device panel's top edge; no piece is scattered below it
+PANEL_PATCH = (150, 500, 330, 590)  # a plain part of the panel, away from its counters and clock
 GRID = 3  # the step of the colour search
 TOLERANCE = 24
 SEEN = 0.75  # the share of a piece's pixels that must match to call its turn
@@ -224,10 +228,38 @@ def miss_homes(game, piece, other):
     step("jigsaw: %s dropped upright on %s's cell went back home to %s" % (piece.id, other.id, home))
 
 
-def place(game, piece):
-    """Lifts the piece, carries it to its cell, turns it upright there and drops it; returns
-    the turns and the share of its pixels seen upright."""
-    lift_to(game, piece, piece.target)
+def scattered_off_the_panel(game, loose):
+    image = game.shot()
+    lying = [p.id for p in loose if any(y >= PANEL_TOP for _, y in p.patch(image))]
+    if lying:
+        raise Failure("jigsaw: pieces %s were scattered over the device panel" % lying)
+    step("jigsaw: the %d loose pieces lie above the device panel" % len(loose))
+
+
+def carried_over_the_panel(game, piece):
+    """Lifts the piece, carries it over a plain part of the device panel and on to its cell:
+    the panel shows again as it was, with no trace of the piece."""
+    x0, y0, x1, y1 = PANEL_PATCH
+    before = game.shot().crop(PANEL_PATCH)
+    over = ((x0 + x1) // 2, (y0 + y1) // 2)
+    lift_to(game, piece, over)
+    game.wait_for(lambda image: ImageChops.difference(image.crop(PANEL_PATCH), before).getbbox(), 3,
+                  "jigsaw: held piece %s carried over the panel does not show there" % piece.id)
+    carry(game, over, piece.target)
+    game.wait_for(lambda image: not ImageChops.difference(image.crop(PANEL_PATCH), before).getbbox(), 3,
+                  lambda image: "jigsaw: the device panel keeps a trace of piece %s carried away (at %s)" %
+                  (piece.id, ImageChops.difference(image.crop(PANEL_PATCH), before).getbbox()))
+    step("jigsaw: %s carried over the device panel and away left the panel as it was" % piece.id)
+
+
+def place(game, piece, over_the_panel=False):
+    """Lifts the piece (over the device panel on its way, when asked), carries it to its cell,
+    turns it upright there and drops it; returns the turns and the share of its pixels seen
+    upright."""
+    if over_the_panel:
+        carried_over_the_panel(game, piece)
+    else:
+        lift_to(game, piece, piece.target)
     turns, share = turn_upright(game, piece, piece.target)
     game.click(*piece.target, pause=0.2)
     rest_pointer(game)
@@ -250,13 +282,23 @@ def play(game, level="jigsaw01.jsw"):
                   "jigsaw: the fixed piece is not in its place")
     # Pieces lie over each other: the one that shows most is taken first, and those it
     # covered show once it is in place.
+    scattered_off_the_panel(game, loose)
     first = most_seen(game, loose)
+    before = panel_score(game, game.shot())
     miss_homes(game, first, next(p for p in loose if p is not first))
+    over_the_panel = True  # the first piece placed goes by way of the panel
+    scored = False
     while loose:
         piece = most_seen(game, loose)
-        turns, share = place(game, piece)
+        turns, share = place(game, piece, over_the_panel)
+        over_the_panel = False
         loose.remove(piece)
         step("jigsaw: %s found on the screen, turned %d times (%.0f%% of it seen upright), dropped on its cell" %
              (piece.id, turns, 100 * share))
+        # Loose pieces may lie over the panel's score; it is read once a piece in place
+        # leaves it in view.
+        if not scored and (panel_score(game, game.shot()) is not None or not loose):
+            score_rose(game, before, scoring_value("kJigsawPieceInPlace"), "jigsaw: the pieces put in place", 5)
+            scored = True
     wait_clue_dialog(game, "the finished jigsaw opens no clue dialog", 15)
     step("jigsaw: every piece in place; the clue dialog opened")

@@ -4,15 +4,16 @@ made by two clicks (or, in the tutorial, by a press and a drag)."""
 
 import time
 
-from content import OST, SCREEN_H, SCREEN_W, level_file, strings, text_width
+from content import OST, SCREEN_H, SCREEN_W, level_file, scoring_value, strings, text_width
 from game import Failure, colour
 from minigames import doors
 from story import expect_saved, save_field
-from ui import (MENU_BUTTON, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
-                near, press_dialog_button, rest_pointer, step, wait_dialog)
+from ui import (MENU_BUTTON, REST, button_shown, centred_text_shown, dialog_open, ink_span, menu_shown,
+                near, panel_score, press_dialog_button, rest_pointer, score_rose, step, wait_dialog, wait_hint_ready)
 
 ITEM_COLOURS = [colour(c) for c in ("#d9483b", "#3b8fd9", "#e8c33a", "#4fbf5a", "#a45ad9", "#ef8a3a")]
 TUTORIAL_FROM, TUTORIAL_TO = (5, 3), (4, 3)
+PANEL_HINT = (64, 477)
 PANEL_MENU = (64, 519)
 PANEL_SKIP = (736, 519)
 SETTLE_SECONDS = 20
@@ -149,6 +150,38 @@ def swap_seen(after, grid, a, b):
     return sum(1 for cell, kind in grid.items() if after.get(cell) != kind) >= 3
 
 
+def cells_lit(board, still, image, spots=((0, 17), (17, 0), (0, -17), (-17, 0))):
+    """The cells whose item does not look as it does at rest: the hint plays both items of a
+    move in their animated look, which shrinks and grows them (seen near their edge)."""
+    lit = set()
+    for cell in board.cells:
+        x, y = board.centre(cell)
+        if any(not near(image.getpixel((x + dx, y + dy)), still.getpixel((x + dx, y + dy)), 24) for dx, dy in spots):
+            lit.add(cell)
+    return lit
+
+
+def use_hint(game, board, grid):
+    """The panel's Hint on a settled board: the two items of a move that makes a run play their
+    animated look, and nothing else changes."""
+    wait_hint_ready(game)
+    still = game.shot()
+    game.click(*PANEL_HINT, pause=0)
+    rest_pointer(game)
+    burst, deadline = [], time.time() + 2.0
+    while time.time() < deadline:
+        burst.append(game.shot())
+    lit = set()
+    for image in burst:
+        lit |= cells_lit(board, still, image)
+    if len(lit) != 2:
+        raise Failure("the panel's Hint lit the cells %s, not the two of a move" % sorted(lit))
+    a, b = sorted(lit)
+    if (a, b) not in moves(grid):
+        raise Failure("the panel's Hint lit %s and %s, whose swap makes no run on the board %s" % (a, b, grid))
+    step("match three: the panel's Hint played the items of %s and %s, a move that makes a run" % (a, b))
+
+
 def undo_invalid_swap(game, board, grid):
     a, b = invalid_swap(grid)
     click_cells(game, board, a, b)
@@ -212,6 +245,45 @@ def in_game_menu(game, board):
     step("match three: the in-game menu opened over the board; Resume gave it back as it was")
 
 
+PANEL_PAUSE = (736, 477)
+PAUSE_PANEL = (220, 240, 360, 120)  # the paused notice in the middle of the veil
+VEIL_LEFT = (255 - 150) / 255  # the pause's veil, black at alpha 150
+
+
+def items_under_veil(board, before, image):
+    """The cells outside the paused notice whose item (as the picture before shows it) still
+    shows through the pause's veil."""
+    x0, y0, w, h = PAUSE_PANEL
+    shown = []
+    for cell in board.cells:
+        x, y = board.centre(cell)
+        if x0 <= x < x0 + w and y0 <= y < y0 + h:
+            continue
+        if near(image.getpixel((x, y)), veiled(before.getpixel((x, y))), 8):
+            shown.append(cell)
+    return shown
+
+
+def veiled(rgb):
+    return tuple(int(c * VEIL_LEFT) for c in rgb[:3])
+
+
+def pause_button(game, board):
+    """The panel's Pause: the board's items hide under the veil; a click gives them back."""
+    grid = board.settled(game)
+    before = game.shot()
+    game.click(*PANEL_PAUSE)
+    rest_pointer(game)
+    game.wait_for(lambda image: near(image.getpixel(REST), veiled(before.getpixel(REST)), 10) and
+                  not items_under_veil(board, before, image), 5,
+                  "the panel's Pause leaves the board's items showing under its veil")
+    time.sleep(0.5)
+    game.click(*REST)
+    if board.settled(game) != grid:
+        raise Failure("the board changed under the pause")
+    step("match three: the panel's Pause hid the board's items under its veil; a click gave them back as they were")
+
+
 def skip(game, first_time=True):
     game.click(*PANEL_SKIP)
     rest_pointer(game)
@@ -221,18 +293,21 @@ def skip(game, first_time=True):
 
 
 def play_story(game, level="match3story01.mtg"):
-    """Level 2's match three on a first visit: the tutorial, moves, an undone swap, the menu,
-    then the skip; returns with the clue dialog open."""
+    """Level 2's match three on a first visit: the tutorial, whose run reaches the panel's score,
+    moves, an undone swap, the menu, then the skip; returns with the clue dialog open."""
     doors.enter(game)
     board = Board(game, level)
+    before = panel_score(game, game.shot())
     tutorial(game, board)
     grid = board.settled(game)
+    score_rose(game, before, scoring_value("kMatchThree"), "match three: the tutorial's run")
     for count in range(2):
         a, b = make_move(game, board, grid)
         step("match three: a run made by swapping %s and %s (two clicks)" % (a, b))
         grid = board.settled(game)
     undo_invalid_swap(game, board, grid)
     in_game_menu(game, board)
+    pause_button(game, board)
     skip(game)
     x, y = game.content.dialog_button("clueFoundBtnOk")
     game.wait_for(lambda image: near(image.getpixel((x - 60, y)), MENU_BUTTON, 16), 15,
@@ -360,9 +435,10 @@ def bonus_moves(game, board, cleared, next_level, no_moves, max_moves, seconds):
 
 
 def play_bonus(game, level="matchthree01.mtg", max_moves=80, seconds=180):
-    """The first bonus level from the main menu of a player who has unlocked it, played by
-    moves read from the screen until its goal; the next-level question's No back to the
-    menu; the save holds the next bonus level and no first visit of match three."""
+    """The first bonus level from the main menu of a player who has unlocked it: the panel's
+    Hint shows a move, the first move's points reach the panel, then moves read from the screen
+    until its goal; the next-level question's No back to the menu; the save holds the next bonus
+    level, no first visit of match three and the level's score as the best."""
     rest_pointer(game)
     game.click(*menu_button(game.content, BONUS_BUTTON))
     rest_pointer(game)
@@ -370,13 +446,21 @@ def play_bonus(game, level="matchthree01.mtg", max_moves=80, seconds=180):
     board = Board(game, level)
     cleared = Cleared(game, board, level)
     last = int(save_field(game, "maxbonusgamelevel"))
-    made = bonus_moves(game, board, cleared, next_level_dialog(game, 1, last), no_moves_dialog(game),
-                       max_moves, seconds)
+    grid = board.settled(game)
+    use_hint(game, board, grid)
+    before = panel_score(game, game.shot())
+    make_move(game, board, grid)
+    score_rose(game, before, scoring_value("kMatchThree"), "match three: the bonus level's first move")
+    made = 1 + bonus_moves(game, board, cleared, next_level_dialog(game, 1, last), no_moves_dialog(game),
+                           max_moves, seconds)
     step("match three: the first bonus level was won by play in %d moves; the next-level question shows" % made)
     time.sleep(0.5)
     game.click(*game.content.dialog_button("nextBonusGameNoBtn"))
     menu_shown(game, 10, "the next-level question's No does not lead to the main menu")
     expect_saved(game, "bonusgamelevel", "2", "the declined next bonus level")
     expect_saved(game, "isfirsttimematchthreegame", "false", "the first bonus level played")
-    step("match three: the next-level question's No led to the main menu; the save holds bonus level 2 and "
-         "no first visit of match three")
+    best = int(save_field(game, "bestunlimitedbonusscore") or 0)
+    if best <= 0:
+        raise Failure("the won bonus level left the best bonus score at %d in the save" % best)
+    step("match three: the next-level question's No led to the main menu; the save holds bonus level 2, "
+         "no first visit of match three and the best bonus score %d" % best)

@@ -3,10 +3,10 @@ pointer has come over it, its face read from a screenshot (the nearest of the le
 pictures) and remembered. The first turn of two unknown tiles that differ is the miss (both turn
 back); after it each known face is paired with its remembered twin until the clue dialog."""
 
-from content import OST, level_file
+from content import OST, level_file, scoring_value
 from game import Failure
 from minigames import doors
-from ui import near, rest_pointer, step, wait_clue_dialog
+from ui import near, panel_score, rest_pointer, score_rose, step, wait_clue_dialog
 
 SEEN = 10  # seconds for a turn or a compare to show on a slow frame
 
@@ -98,6 +98,7 @@ def play(game, level="matchtwo01.m2g", first_visit=True):
         # The tiles are dealt only among themselves: the cells of the other children stay.
         raise Failure("the face-down tiles lie at cells %s, not %s" % (down, board.tiles))
     step("match two: %d tiles face down, the other cells as the level has them" % len(down))
+    before = panel_score(game, image)
     known = {}  # cell -> face, of the tiles still on the board that have been seen
     left = list(board.tiles)
     misses = 0
@@ -113,6 +114,8 @@ def play(game, level="matchtwo01.m2g", first_visit=True):
         rest_pointer(game)
         outcome(game, board, (a, b), (known[a], known[b]))
         if known[a] == known[b]:
+            if len(left) == len(board.tiles):
+                score_rose(game, before, scoring_value("kMatchTwoMatchItem"), "match two: the first pair")
             for c in (a, b):
                 left.remove(c)
                 del known[c]

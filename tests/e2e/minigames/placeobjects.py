@@ -13,7 +13,7 @@ from ui import clue_dialog_open, dialog_open, near, press_dialog_button, rest_po
 HINT_BUTTON = (64, 477)
 MENU_BUTTON = (64, 519)
 MAP_BUTTON = (64, 561)
-TRAY = (124, 500, 684, 599)  # where a press picks a copy: the tray below its caption
+TRAY = (120, 500, 684, 546)  # where a press picks a copy: the tray's slots, above its caption
 PICTURES_BOTTOM = 448
 HINT_GLOW = (255, 242, 194)
 MISS_OFFSET = 6  # a drop counts within 5 pixels of the place
@@ -79,27 +79,37 @@ def drag(game, start, end, steps=4):
                          for i in range(1, steps + 1)], pause=0.3)
 
 
-def glow_count(image):
-    return sum(near(image.getpixel((x, y)), HINT_GLOW, 12) for y in range(45, PICTURES_BOTTOM, 2) for x in range(0, 800, 2))
+def glow_points(image):
+    return [(x, y) for y in range(45, PICTURES_BOTTOM, 2) for x in range(0, 800, 2) if near(image.getpixel((x, y)), HINT_GLOW, 12)]
 
 
-def ask_hint(game, glow=True):
-    """Presses the panel's Hint: it starts charging, and the place of a copy glows once, for
-    about half a second. glow=False checks the charge only."""
+def ask_hint(game, places, glow=True, tolerance=4):
+    """Presses the panel's Hint: it starts charging, and the place of a waiting copy (one of
+    places, their middles) glows once, for about half a second, centred on it. glow=False
+    checks the charge only."""
     image = game.shot()
-    before, ready = glow_count(image), image.getpixel(HINT_BUTTON)
+    before, ready = set(glow_points(image)), image.getpixel(HINT_BUTTON)
     game.click(*HINT_BUTTON, pause=0)
+    where = ""
     if glow:
         # The glow lasts about half a second: pictures are taken back to back while it may
         # play, and only looked at afterwards, so that counting does not miss it.
         burst, deadline = [], time.time() + 2.5
         while time.time() < deadline:
             burst.append(game.shot())
-        if not any(glow_count(image) > before for image in burst):
+        lit = [p for image in burst for p in glow_points(image) if p not in before]
+        if not lit:
             raise Failure("the panel's Hint shows no hint on the pictures")
+        xs, ys = [p[0] for p in lit], [p[1] for p in lit]
+        centre = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
+        place = min(places, key=lambda p: (p[0] - centre[0]) ** 2 + (p[1] - centre[1]) ** 2)
+        if max(abs(place[0] - centre[0]), abs(place[1] - centre[1])) > tolerance:
+            raise Failure("the hint's glow is centred at (%d, %d); the nearest waiting place's middle is %s" %
+                          (centre[0], centre[1], place))
+        where = " centred on the place %s" % (place,)
     game.wait_for(lambda image: image.getpixel(HINT_BUTTON) != ready, 2, "the panel's Hint does not start charging")
     rest_pointer(game)
-    step("place objects: the panel's Hint %s" % ("lit a place on the pictures" if glow else "started charging"))
+    step("place objects: the panel's Hint %s" % ("lit a place on the pictures" + where if glow else "started charging"))
     time.sleep(1.0)
 
 
@@ -141,7 +151,9 @@ def place_all(game, level, name, hint=True, miss=True, glow=True, ended=ended):
                                                    "place objects: after the miss %s's copy is not back in the tray"
                                                    % twin.id), twin)
             if hint:
-                ask_hint(game, glow)
+                image = game.shot()
+                places = [(t, t.missing_place(image)) for t in pairs]
+                ask_hint(game, [(p[0] + t.size[0] // 2, p[1] + t.size[1] // 2) for t, p in places if p], glow)
                 hint = False
                 start = copy_in_tray(game.shot(), twin) or start
             # Copies go both ways a player may take them: pressed and pressed again, or dragged.

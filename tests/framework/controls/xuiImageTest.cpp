@@ -3,7 +3,6 @@
 #include <set>
 #include <vector>
 
-#include "Exception.h"
 #include "Random.h"
 #include "drawingFixture.h"
 #include "xuiImage.h"
@@ -296,17 +295,31 @@ TEST_F(ImageDrawing, DrawsTheCurrentFrameOfTheSheet) {
     EXPECT_EQ(inkBounds(), (xuiRect{200, 100, 10, 10}));
 }
 
-TEST_F(ImageDrawing, SheetNarrowerThanAFrameRaises) {
-    xuiImage image;
-    image.setTexture(makeTexture(8, 8, 0xFFFFFFFFu));
-    image.setFrameSize(16, 8);
-    image.setBounds(0, 0, 16, 8, false);
-    try {
-        image.render(ctx.get());
-        FAIL() << "expected an exception";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.getMessage(), L"bad texture width");
+// A sheet narrower than one frame cannot be drawn: the image draws nothing, and tells of it
+// once with its picture and document; a texture whose picture never loaded was told of where
+// it was loaded and draws nothing without a word.
+TEST_F(ImageDrawing, SheetNarrowerThanAFrameDrawsNothingAndIsToldOnce) {
+    xuiTexture* narrow = makeTexture(8, 8, 0xFFFFFFFFu);
+    narrow->setSource(L"pictures/narrow.png", L"archive:narrowsheet.xui");
+    xuiTexture unloaded;
+    unloaded.setSource(L"pictures/none.png", L"archive:narrowsheet.xui");
+    xuiImage image, missing;
+    image.setId(L"sheet");
+    image.setTexture(narrow);
+    missing.setTexture(&unloaded);
+    for (xuiImage* each : {&image, &missing}) {
+        each->setFrameSize(16, 8);
+        each->setBounds(0, 0, 16, 8, false);
     }
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        image.render(ctx.get());
+        missing.render(ctx.get());
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "The image \"sheet\" cannot show its picture \"pictures/narrow.png\" of the document "
+                    "\"archive:narrowsheet.xui\": its frames are 16 pixels wide, the picture 8; it is not drawn.\n");
+    EXPECT_TRUE(inkBounds().isEmpty());
 }
 
 TEST_F(ImageDrawing, CopyOwnsItsOwnWrapperOfTheTransformedPicture) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "../files/vfsTestFolder.h"
@@ -142,6 +143,43 @@ TEST_F(xmlParserFiles, ExternalEntities) {
     EXPECT_THROW(parseFile(L"doc.xml", thrower, false), std::runtime_error);
 }
 
+// An included file that is missing or malformed is no failure: the parse goes on and notes it,
+// once however often it is referred to. A failed parse says why.
+TEST_F(xmlParserFiles, IncludedFilesThatCannotBeReadAreNotedAndFailuresSayWhy) {
+    folder.write("broken.ent", "<x>\n<y></x>");
+    folder.write("good.ent", "<good/>");
+    bool parsed = false;
+    Recorder recorder;
+    folder.write("doc.xml", "<!DOCTYPE r [<!ENTITY gone SYSTEM 'gone.ent'><!ENTITY broken SYSTEM 'broken.ent'>"
+                            "<!ENTITY good SYSTEM 'good.ent'>]><r>&gone;&broken;&gone;&good;</r>");
+    parsed = parseFile(L"doc.xml", recorder, false);
+    EXPECT_TRUE(parsed);
+    EXPECT_EQ(recorder.getNotes(), (std::vector<std::wstring>{
+                                       L"includes \"gone.ent\", which is missing or empty; it is read without it",
+                                       L"includes \"broken.ent\", which is not well-formed (mismatched tag at line 2); "
+                                       L"what follows the error is left out"}));
+    EXPECT_EQ(recorder.getFailure(), L"");
+
+    struct Case {
+        const char* what;
+        const char* bytes;  // null: no file
+        const wchar_t* failure;
+    } cases[] = {
+        {"no file", nullptr, L"it is missing, empty or cannot be read"},
+        {"an empty file", "", L"it is missing, empty or cannot be read"},
+        {"malformed", "<a>\n\n<b></a>", L"it is not well-formed (mismatched tag at line 3)"},
+        {"well-formed", "<a/>", L""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.file("case.xml"));
+        if (c.bytes) folder.write("case.xml", c.bytes);
+        Recorder one;
+        parseFile(L"case.xml", one, false);
+        EXPECT_EQ(one.getFailure(), c.failure) << c.what;
+        EXPECT_TRUE(one.getNotes().empty()) << c.what;
+    }
+}
+
 TEST_F(xmlParserFiles, UnknownEncodingRaises) {
     // The document itself is always read as UTF-8; an included entity may declare its own.
     folder.write("doc.xml", "<!DOCTYPE r [<!ENTITY odd SYSTEM 'odd.ent'>]><r>&odd;</r>");
@@ -177,6 +215,17 @@ std::string amplifying(int elements) {
 }
 
 TEST_F(xmlParserFiles, DocumentsBeyondTheBoundsAreRefusedWithAReason) {
+    // Includes nesting n deep: the document includes c<n>_0, which includes c<n>_1, and so on.
+    auto includes = [this](int n) {
+        std::string tag = "c" + std::to_string(n) + "_";
+        std::string doc = "<!DOCTYPE r [";
+        for (int i = 0; i < n; ++i) doc += "<!ENTITY " + tag + std::to_string(i) + " SYSTEM '" + tag + std::to_string(i) + ".ent'>";
+        // Each file names the next through the entity of the document's own declarations.
+        for (int i = 0; i < n; ++i)
+            folder.write(tag + std::to_string(i) + ".ent",
+                         "<x>" + (i + 1 < n ? "&" + tag + std::to_string(i + 1) + ";" : std::string()) + "</x>");
+        return doc + "]><r>&" + tag + "0;</r>";
+    };
     // Six levels of external entities, each referring to the next ten times: a million leaves.
     std::string fanOut = "<!DOCTYPE r [";
     for (int i = 0; i <= 6; ++i) {
@@ -200,6 +249,8 @@ TEST_F(xmlParserFiles, DocumentsBeyondTheBoundsAreRefusedWithAReason) {
         {"internal entities beyond it", amplifying(40), L"expand"},
         {"external entities fanning out", fanOut, L"expand"},
         {"larger than the bound", "<a>" + std::string(17 << 20, ' ') + "</a>", L"larger than 16 MiB"},
+        {"includes nested as deep as allowed", includes(16), nullptr},
+        {"includes nested one deeper", includes(17), L"its external entities nest deeper than 16"},
     };
     for (const auto& c : cases) {
         folder.write("doc.xml", c.bytes);

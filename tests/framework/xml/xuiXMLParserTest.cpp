@@ -268,5 +268,32 @@ TEST_F(xuiXMLParserFiles, ARefusedDocumentIsNotLoadedAndTheReasonNamesTheFile) {
     EXPECT_EQ(loader.getRefusal(), L"");
 }
 
+// Includes nesting deeper than the bound refuse the document the same way, with its name; an
+// included file that is missing is told of with the document's name, and the document loads.
+TEST_F(xuiXMLParserFiles, IncludesTooDeepAreRefusedAndMissingOnesToldNamingTheDocument) {
+    std::string declarations = "<!DOCTYPE xui [";
+    for (int i = 0; i <= 16; ++i) {
+        std::string name = "part" + std::to_string(i);
+        declarations += "<!ENTITY " + name + " SYSTEM '" + name + ".xml'>";
+        folder.write(name + ".xml", "<container>" + (i < 16 ? "&part" + std::to_string(i + 1) + ";" : std::string()) + "</container>");
+    }
+    folder.write("nested.xui", declarations + "]><xui>&part0;</xui>");
+    folder.write("includes.xui", "<!DOCTYPE xui [<!ENTITY gone SYSTEM 'gone.xml'><!ENTITY part16 SYSTEM 'part16.xml'>]>"
+                                 "<xui>&gone;&part16;</xui>");
+    xuiXMLParser loader;
+    loader.registerExtension(new test::testElementSet(L"", L"", nullptr));
+    testing::internal::CaptureStderr();
+    std::unique_ptr<xuiDocument> nested(loader.loadDocument(L"std:nested.xui"));
+    std::unique_ptr<xuiDocument> included(loader.loadDocument(L"std:includes.xui"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(nested, nullptr);
+    EXPECT_NE(said.find("The document \"std:nested.xui\" is not loaded: its external entities nest deeper than 16."),
+              std::string::npos) << said;
+    EXPECT_NE(included, nullptr);
+    EXPECT_NE(said.find("The document \"std:includes.xui\" includes \"gone.xml\", which is missing or empty; it is read "
+                        "without it."),
+              std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -542,6 +543,56 @@ AA\h99A" textalpha="nan"
         EXPECT_LE(measured, kCoordinateLimit);
     }
     gfvfsUnmount(L"sheets");
+    gfUnloadLibrary();
+}
+
+// A picture that is missing or cannot be decoded is told of once, naming it, its texture and
+// the document, however often the document loads; the images on it draw nothing, and the
+// document loads as it would otherwise.
+TEST(CommonElementScreen, PicturesThatCannotBeUsedAreToldOnceAndDrawNothing) {
+    gfLoadLibrary(test::kDisplayLibrary);
+    ASSERT_TRUE(gfInitialize("BESTPERF"));
+    fs::path folder = fs::temp_directory_path() / ("xui-pictureproblems-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    gfvfsMountDirectory(L"pictureproblems", folder.wstring());
+    std::ofstream(folder / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n not the rest of a picture";
+    std::ofstream(folder / "screen.xml", std::ios::binary) << R"xml(<xui>
+      <texture id="gone" uri="pictureproblems:gone.png"/>
+      <texture id="broken" uri="pictureproblems:broken.png"/>
+      <texture id="madeinplay"/>
+      <image id="animated" tex="gone" x="10" y="10" w="64" h="64" framew="64" frameh="64" framedur="0.1"/>
+      <image id="still" tex="broken" x="100" y="10"/>
+    </xui>)xml";
+    {
+        xuiTexture target;
+        target.resize(kScreenWidth, kScreenHeight);
+        xuiRenderContext ctx(&target);
+        ctx.setClip(kScreenRect);
+        testing::internal::CaptureStderr();
+        for (int load = 0; load < 2; ++load) {
+            xuiXMLParser loader;
+            loader.registerExtension(new xuicmnXMLExtension);
+            std::unique_ptr<xuiDocument> screen(loader.loadDocument(L"pictureproblems:screen.xml"));
+            ASSERT_NE(screen, nullptr);
+            EXPECT_NE(xuiNodeSearchTraversal::findById(screen.get(), xuiKindImage, L"animated"), nullptr);
+            xuiUpdateTraversal(0.1f).traverse(screen.get());
+            screen->invalidateAll();
+            xuiRenderingTraversal(&ctx).traverse(screen.get());
+        }
+        std::string said = testing::internal::GetCapturedStderr();
+        auto times = [&](const std::string& part) {
+            size_t n = 0;
+            for (size_t at = said.find(part); at != std::string::npos; at = said.find(part, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(times("\"pictureproblems:screen.xml\" names the picture \"pictureproblems:gone.png\" (texture \"gone\"), which is missing"), 1u) << said;
+        EXPECT_EQ(times("\"pictureproblems:broken.png\" (texture \"broken\"), which cannot be decoded"), 1u) << said;
+        EXPECT_EQ(times("\n"), 2u) << "nothing about the texture without a picture to load: " << said;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 200; ++x) ASSERT_EQ(test::pixelAt(target.getTexture(), x, y) & 0x00FFFFFFu, 0u) << x << "," << y;
+    }
+    gfvfsUnmount(L"pictureproblems");
+    fs::remove_all(folder);
     gfUnloadLibrary();
 }
 

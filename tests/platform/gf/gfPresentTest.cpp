@@ -3,6 +3,9 @@
 // which SDL's software renderer on the dummy driver draws into.
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "gfLibraryFixture.h"
 
 namespace vek::test {
@@ -104,6 +107,43 @@ TEST_F(gfPresentTest, SwitchingModesShowsTheWholePictureAgain) {
     scribble(100, 100);
     EXPECT_EQ(gfSDLFlip(display), 1);
     EXPECT_EQ(shown(100, 100), kBlue);
+}
+
+// In each mode the picture and the mouse agree with the window SDL really has: a spot drawn at
+// a logical point shows where the window maps that point, and the mouse there reads it back.
+// Leaving full screen gives the window the picture's own size again.
+TEST_F(gfPresentTest, EachModeMapsThePictureAndTheMouseToTheWindow) {
+    struct Case {
+        int mode;
+        bool pictureSized;  // the window is exactly 800 x 600
+    };
+    for (Case c : {Case{gfFullscreen, false}, Case{gfWindowed, true}}) {
+        gfSDLDisplayMode(display, c.mode);
+        screen = gfSDLGetRenderTarget();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (c.pictureSized) {
+            EXPECT_EQ(w, 800) << c.mode;
+            EXPECT_EQ(h, 600) << c.mode;
+        }
+        const double scale = std::min(w / 800.0, h / 600.0);
+        const int left = static_cast<int>((w - 800 * scale) / 2), top = static_cast<int>((h - 600 * scale) / 2);
+        for (auto [x, y] : {std::pair{40, 30}, std::pair{400, 300}, std::pair{760, 570}}) {
+            fillRect(screen, x - 4, y - 4, 9, 9, kRed << 8 | 0xFF);
+            ASSERT_EQ(gfSDLFlip(display), 1);
+            const int wx = left + static_cast<int>(x * scale), wy = top + static_cast<int>(y * scale);
+            EXPECT_EQ(shown(wx, wy), kRed) << c.mode << " at " << x << "," << y;
+            SDL_WarpMouseInWindow(window, wx, wy);
+            gfEvent taken[16];
+            while (gfSDLPollEvents(taken, 16, gfGetEvents, gfNoEvent) > 0) {
+            }
+            int mx = -1, my = -1;
+            gfSDLGetMouseState(&mx, &my);
+            EXPECT_NEAR(mx, x, 1) << c.mode;
+            EXPECT_NEAR(my, y, 1) << c.mode;
+            fillRect(screen, x - 4, y - 4, 9, 9, kBlue << 8 | 0xFF);
+        }
+    }
 }
 
 }  // namespace

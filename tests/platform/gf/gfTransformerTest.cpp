@@ -70,6 +70,36 @@ TEST_F(gfTransformerTest, ScalingSizesByTheFactors) {
     gfSDLFreeTexture(source);
 }
 
+// Nothing lies outside a picture that is only scaled: its rim keeps the edge pixels' colour and
+// opacity, as a dialog frame's centre piece stretched over the whole dialog needs.
+TEST_F(gfTransformerTest, ASmoothlyScaledPictureStaysOpaqueToItsRim) {
+    struct Case {
+        float sx, sy;
+    };
+    for (const Case& c : {Case{16.5f, 5.7f}, Case{0.45f, 0.8f}, Case{3.0f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.sx << " x " << c.sy);
+        gfTexture* source = solidTexture(24, 24, 0xFF243F4Au);
+        gfTexture* scaled = gfSDLScaleTexture(source, c.sx, c.sy, 1);
+        ASSERT_NE(scaled, nullptr);
+        int differing = 0;
+        for (int y = 0; y < scaled->height; ++y)
+            for (int x = 0; x < scaled->width; ++x) differing += pixel(scaled, x, y) != 0xFF243F4Au;
+        EXPECT_EQ(differing, 0) << "of " << scaled->width << " x " << scaled->height;
+        gfSDLFreeTexture(scaled);
+        gfSDLFreeTexture(source);
+    }
+    // A transparent rim stays transparent: the copy shows the picture, not its surroundings.
+    gfTexture* framed = solidTexture(6, 6, 0);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) pixel(framed, x, y) = 0xFFFFFFFFu;
+    gfTexture* scaled = gfSDLScaleTexture(framed, 4.0f, 4.0f, 1);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(pixel(scaled, 0, 0), 0u);
+    EXPECT_EQ(pixel(scaled, 12, 12), 0xFFFFFFFFu);
+    gfSDLFreeTexture(scaled);
+    gfSDLFreeTexture(framed);
+}
+
 TEST_F(gfTransformerTest, OutsideThePictureIsTransparentAndSmoothEdgesFade) {
     gfTexture* source = solidTexture(20, 20, 0xFF8040C0);
     source->alpha = 77;

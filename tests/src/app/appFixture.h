@@ -40,12 +40,17 @@ protected:
         gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
         gfvfsMountDirectory(L"content", os::fromUtf8(folder.string()));
         gfvfsSetDefaultMount(L"content");
-        app.screenTexture = new xuiTexture();
-        app.screenTexture->resize(800, 600);
-        app.options.setDataFolder(os::fromUtf8((folder / "user").string() + "/"));
-        app.options.filePath = app.options.dataFolder() + vekOptions::kFileName;
+        prepare(app);
         write("strings.xml", R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <strings><section name="main"><text id="hello">Hello marsh</text></section></strings>)xml");
+    }
+
+    // An application drawing into a screen of its own, with the fixture's per-user folder.
+    void prepare(vekApplication& game) {
+        game.screenTexture = new xuiTexture();
+        game.screenTexture->resize(800, 600);
+        game.options.setDataFolder(os::fromUtf8((folder / "user").string() + "/"));
+        game.options.filePath = game.options.dataFolder() + vekOptions::kFileName;
     }
 
     void TearDown() override {

@@ -78,8 +78,19 @@ protected:
         settle();
     }
     vekFinalJigSawGame* jigsaw() { return app.finalJigSawGame; }
-    vekFinalPuzzle* room() { return app.finalPuzzle; }
-    vekFinalPuzzleObject* tool(int which) { return room()->tool(which); }
+    // The final room and what it holds. What the room lacks (its file missing or damaged, say)
+    // is a failure of the test, and a stand-in off the screen lets the test go on to its end.
+    vekFinalPuzzle* room() {
+        if (app.finalPuzzle) return app.finalPuzzle;
+        ADD_FAILURE() << "the main document has no final room";
+        return &missingRoom;
+    }
+    vekFinalPuzzleObject* tool(int which) {
+        if (vekFinalPuzzleObject* found = room()->tool(which)) return found;
+        ADD_FAILURE() << "the final room has no tool " << which;
+        missingTool.setBounds(-100, -100, 0, 0, false);
+        return &missingTool;
+    }
     static xuiPoint centreOf(const xuiRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
     // A click on the tool takes it; a second click where it belongs drops it.
     void use(int which, xuiPoint where) {
@@ -92,7 +103,9 @@ protected:
     xuiPoint cell(const wchar_t* id) {
         auto* c = static_cast<vekFinalPuzzleMineObject*>(
             xuiNodeSearchTraversal::findById(room(), vekKindFinalPuzzleMineObject, id));
-        return centreOf(c->absoluteBounds());
+        if (c) return centreOf(c->absoluteBounds());
+        ADD_FAILURE() << "the final room has no cell " << os::toUtf8(id);
+        return {-100, -100};
     }
     // Every piece dropped on its place by the player's clicks.
     void placeEveryPiece() {
@@ -116,6 +129,9 @@ protected:
         ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalPuzzle && !app.transitionRunning; }));
         closeWithOk(kDlgHowToPlayFinalPuzzle2);
     }
+
+    vekFinalPuzzle missingRoom;
+    vekFinalPuzzleObject missingTool;
 };
 
 }  // namespace vek::test

@@ -10,8 +10,11 @@
 namespace vek {
 namespace {
 
-// A menu, a dialog content with a button, a veil and the dialogs that use them.
+// A translucent band half over black and half over nothing, a menu, a dialog content with a
+// button, a veil and the dialogs that use them.
 constexpr const char* kDocument = R"xml(
+<frame id="ground" x="0" y="500" w="400" h="100" color="rgba(0, 0, 0, 255)"/>
+<frame id="band" x="0" y="500" w="800" h="100" color="rgba(40, 60, 80, 200)"/>
 <ost:mainmenu id="mainmenu" x="0" y="0" w="800" h="600" flags="traverse"/>
 <frame id="veil" x="0" y="0" w="800" h="600" color="rgba(10, 20, 30, 200)" flags="traverse"/>
 <container id="panel" x="0" y="0" w="200" h="100" flags="traverse">
@@ -75,6 +78,18 @@ TEST_F(ApplicationDialogs, OpeningFadesTheContentInOverThePictureBehind) {
     EXPECT_FALSE(panel()->hasFlags(xuiFlagRender));
 }
 
+TEST_F(ApplicationDialogs, ThePictureBehindAnOpeningDialogIsTheWholeFrame) {
+    run(0.2f);
+    const xuiPoint overBlack{200, 550}, overNothing{600, 550};
+    ASSERT_EQ(screenPixel(overBlack.x, overBlack.y), screenPixel(overNothing.x, overNothing.y));
+    app.openDialog(kDlgMenu, 2, 0.2f);
+    for (int frame = 0; app.transitionRunning && frame < 10; ++frame) {
+        app.runFrame(kFrame);
+        EXPECT_EQ(screenPixel(overBlack.x, overBlack.y), screenPixel(overNothing.x, overNothing.y)) << "frame " << frame;
+    }
+    EXPECT_FALSE(app.transitionRunning);
+}
+
 TEST_F(ApplicationDialogs, TheVeilEndsAsItsKindSays) {
     struct Case {
         int kind;
@@ -109,6 +124,23 @@ TEST_F(ApplicationDialogs, WithoutATimeADialogOpensAndClosesAtOnce) {
     app.closeDialog(kDlgMenu, 0.0f);
     EXPECT_EQ(app.dialogState, 0);
     EXPECT_FALSE(panel()->hasFlags(xuiFlagRender));
+}
+
+// The in-game menu opens over every game while it covers one view: the view comes back with
+// the closing only when it was shown at the opening.
+TEST_F(ApplicationDialogs, ClosingGivesTheCoveredViewBackOnlyWhenItWasShown) {
+    xuiNode* covered = app.dialog(kDlgMenu)->getUnderlay();
+    ASSERT_NE(covered, nullptr);
+    constexpr int kShown = xuiFlagUpdate | xuiFlagRender | xuiFlagEvents;
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        vekApplication::showNode(covered, shown);
+        app.openDialog(kDlgMenu, 2, 0.0f);
+        EXPECT_EQ(covered->hasFlags(xuiFlagRender), shown) << "kept drawn, or hidden";
+        EXPECT_FALSE(covered->hasFlags(xuiFlagEvents)) << "frozen while the dialog is open";
+        app.closeDialog(kDlgMenu, 0.0f);
+        EXPECT_EQ(covered->getFlags() & kShown, shown ? kShown : 0);
+    }
 }
 
 TEST_F(ApplicationDialogs, ClosingAtOnceWhileOpeningEndsTheTransition) {

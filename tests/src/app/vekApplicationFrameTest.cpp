@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "appFixture.h"
 #include "pointerEvent.h"
 #include "xuiContainer.h"
@@ -121,6 +123,55 @@ TEST_F(ApplicationFrame, AHookThatDrawsItselfKeepsTheInvalidRegionForLater) {
     app.renderHook = nullptr;
     app.runFrame(0.1f);
     EXPECT_FALSE(app.rootDocument.hasInvalidRegion());
+}
+
+// A translucent panel over nothing opaque (as the device panel lies below a mini-game), a
+// piece on it and a translucent veil over both.
+class ApplicationRepaint : public test::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        writePicture("red.png", 40, 40, 0xFFCC2020u);
+        write("splashscreens.xui", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui/>)xml");
+        writeMain(R"xml(<texture id="red" uri="red.png"/>
+<ost:mainmenu id="mainmenu" x="0" y="0" w="800" h="600" flags="traverse"/>
+<frame id="panelback" x="0" y="400" w="800" h="200" color="rgba(40, 60, 80, 200)"/>
+<image id="piece" tex="red" x="100" y="420"/>
+<frame id="veil" x="0" y="400" w="800" h="200" color="rgba(0, 0, 0, 150)"/>)xml");
+        app.initialize();
+        runUntil([&] { return !app.transitionRunning; });
+        piece = static_cast<xuiImage*>(app.findNodeByIdAndKind(L"piece", xuiKindImage, app.mainDocument));
+        ASSERT_NE(piece, nullptr);
+        run(0.2f);
+    }
+
+    xuiImage* piece = nullptr;
+};
+
+TEST_F(ApplicationRepaint, ARepaintedPlaceShowsWhatTheFirstFrameShowedThere) {
+    const xuiPoint untouched{600, 430};
+    struct Case {
+        const char* what;
+        xuiPoint spot;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a piece carried away leaves no copy of itself", {110, 430}, [&] { piece->setPosition(500, 100); }},
+        {"a place repainted again and again keeps its shade", {310, 430},
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 app.rootDocument.addInvalidRect({300, 420, 40, 20});
+                 app.runFrame(kFrame);
+             }
+         }},
+    };
+    uint32_t panel = screenPixel(untouched.x, untouched.y);
+    for (const Case& c : cases) {
+        c.change();
+        run(0.2f);
+        EXPECT_EQ(screenPixel(c.spot.x, c.spot.y), panel) << c.what;
+        EXPECT_EQ(screenPixel(untouched.x, untouched.y), panel) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "appFixture.h"
 #include "../minigames/realPanel.h"
+#include "silentAudio.h"
 #include "xuiContainer.h"
 #include "matchThreeLevel.h"
 #include "vekLeaveDialog.h"
@@ -9,6 +10,7 @@
 #include "vekMatchThreeGameTile.h"
 #include "vekMiniGameDoors.h"
 #include "vekNodeKind.h"
+#include "vekPauseButton.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "vekScore.h"
@@ -195,8 +197,16 @@ TEST_F(MatchThree, TheLastBonusLevelHasItsFlagItsGoalAndTheShuffle) {
 
 // The screen's fade-in ends a first visit: the save must not offer it again, and the panel
 // and the clock, held while the first visit was pending, come back (a tutorial holds them
-// again itself once the doors have opened).
+// again itself once the doors have opened). The game's start sound plays.
 TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
+    test::SilentAudio audio;
+    ASSERT_TRUE(audio.started);
+    gfvfsMountArchive(L"sounds", os::fromUtf8(test::kGameFolder) + L"/Vellmarsh.z");
+    xuiSFX start;
+    start.load(L"sounds:sounds/success.wav");
+    ASSERT_NE(start.getSample(), 0u);
+    xuiSFX* bound = game->getSound(vekMatchThreeGame::kSoundStart);
+    game->setSound(vekMatchThreeGame::kSoundStart, &start);
     struct Case {
         const char* name;
         bool firstTime, bonus;
@@ -213,13 +223,17 @@ TEST_F(MatchThree, TheScreensFadeInEndsTheFirstVisit) {
         app.sceneName = L"test";
         enter(c.bonus ? "matchthree01.mtg" : "story.mtg");
         app.screen = kScreenMatchThree;
+        start.stop();
         app.onScreenFadeDone(true);
         EXPECT_FALSE(profile.isfirsttimematchthreegame);
         EXPECT_TRUE(test::buttonEnabled(pda, kPdaMenuButton));
         EXPECT_EQ(test::buttonEnabled(pda, kPdaHintButton), c.bonus);
         EXPECT_FALSE(test::clockPaused(pda));
         EXPECT_TRUE(game->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+        EXPECT_TRUE(test::SilentAudio::playing(start));
     }
+    game->setSound(vekMatchThreeGame::kSoundStart, bound);
+    gfvfsUnmount(L"sounds");
 }
 
 // A level's pictures wait hidden for the scene that picks one; a picture marked for updates
@@ -269,6 +283,72 @@ TEST_F(MatchThree, TheMenuPausesAndItsHelpPageResumes) {
     app.onCommand(L"helpDoneBtn9");
     EXPECT_TRUE(itemsShown());
     EXPECT_TRUE(board()->hasFlags(xuiFlagUpdate));
+}
+
+// The window losing activation and the panel's pause button both pause the game: its items
+// hide and its board stops; the return gives them back.
+TEST_F(MatchThree, TheWindowsDeactivationAndThePauseButtonPauseTheGame) {
+    vekPauseButton pause;
+    pause.setApplication(&app);
+    struct Row {
+        const char* what;
+        std::function<void()> pauseGame;
+    };
+    const Row kRows[] = {{"the window's deactivation", [&] { app.deactivate(); }},
+                         {"the pause button", [&] { pause.onClick(); }}};
+    writeLevel("story.mtg", {});
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        enter("story.mtg");
+        ASSERT_TRUE(reachPlay());
+        row.pauseGame();
+        EXPECT_FALSE(itemsShown());
+        EXPECT_FALSE(board()->hasFlags(xuiFlagUpdate));
+        EXPECT_FALSE(board()->hasFlags(xuiFlagEvents));
+        app.activate();
+        EXPECT_TRUE(itemsShown());
+        EXPECT_TRUE(board()->hasFlags(xuiFlagUpdate | xuiFlagEvents));
+    }
+}
+
+// A pause during a tutorial step closes the step; the game comes back from the pause with the
+// panel and the clock as the step's own close gives them.
+TEST_F(MatchThree, APauseClosesATutorialStepAndThePanelComesBackAfterIt) {
+    LevelSpec eightByEight;
+    eightByEight.shape = std::vector<std::string>(8, "########");
+    writeLevel("story.mtg", eightByEight);
+    struct Row {
+        const char* what;
+        bool secondStep;
+        const wchar_t* box;
+        int stateAfter;
+    };
+    for (const Row& row : {Row{"the first step", false, L"match3_help_db1", vekMatchThreeGame::kPlaying},
+                           Row{"the second step", true, L"match3_help_db2", vekMatchThreeGame::kResolving}}) {
+        SCOPED_TRACE(row.what);
+        profile.isfirsttimematchthreegame = true;
+        enter("story.mtg");
+        ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kHelpStep1); }), 0.0f);
+        if (row.secondStep) {
+            ASSERT_TRUE(press(3, 0)) << "any press ends the first step";
+            press(5, 3);
+            xuiEvent drag;
+            drag.type = xuiMouseMotion;
+            drag.x = 100 + 10 * 4 + 5;
+            drag.y = 100 + 10 * 3 + 5;
+            game->handleEvent(&drag);
+            ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kHelpStep2); }), 0.0f);
+        }
+        app.deactivate();
+        EXPECT_TRUE(inState(row.stateAfter));
+        EXPECT_FALSE(app.findNodeByIdAndKind(row.box, xuiKindContainer, game)->hasFlags(xuiFlagRender));
+        EXPECT_FALSE(test::anyButtonEnabled(pda)) << "nothing takes a press while paused";
+        app.activate();
+        ASSERT_GE(runUntil([&] { return inState(vekMatchThreeGame::kPlaying); }), 0.0f);
+        for (int button : {kPdaMenuButton, kPdaPauseButton, kPdaSkipButton}) EXPECT_TRUE(test::buttonEnabled(pda, button)) << button;
+        EXPECT_FALSE(test::clockPaused(pda));
+        EXPECT_TRUE(itemsShown());
+    }
 }
 
 TEST_F(MatchThree, ShuffleCommands) {

@@ -61,5 +61,28 @@ TEST_F(Music, AMissingListLeavesTheMapEmpty) {
     EXPECT_TRUE(app.sceneMusic.empty());
 }
 
+// A list that is missing, or has lines that name no scene and track, is told of once, naming
+// the file; a sound list says nothing.
+TEST_F(Music, AMissingOrDamagedListIsToldOfNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* bytes;  // null: no file
+        const char* said;
+    } cases[] = {
+        {"missing", nullptr,
+         "Vellmarsh: music.txt:\nVellmarsh: it cannot be read; the scenes without a track of their own play the scene theme\n"},
+        {"damaged", "lake=lakesong\n\x01\x02\x03\n  \nno equals here\n",
+         "Vellmarsh: music.txt:\nVellmarsh: 2 lines name no scene and track, the first \"\x01\x02\x03\"; passed over\n"},
+        {"sound", "lake=lakesong\r\nmill=eyespy1\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder / "music.txt");
+        if (c.bytes) write("music.txt", c.bytes);
+        testing::internal::CaptureStderr();
+        app.loadMusicList();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace vek

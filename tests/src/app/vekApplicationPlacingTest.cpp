@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "testPaths.h"
 #include "vekBlockPuzzleGame.h"
 #include "vekClock.h"
+#include "vekEyeSpyArea.h"
 #include "xuiButton.h"
 #include "vekBlockPuzzleGameBoard.h"
 #include "vekJigSawGame.h"
@@ -141,7 +143,6 @@ TEST_F(PlacingGames, EachGameEntersWithItsSettings) {
 
 TEST_F(PlacingGames, PlaceObjectsPlaysTenOfTheTwelveTwins) {
     level.placeCount = 0;
-    app.placeGame->setScoreKeeper(score);
     app.loadPlaceGame(L"placeobjects01.pog");
     ASSERT_NE(app.placeGameContent.loaded, nullptr);
     app.setActivity(kActivityPlaceGame);
@@ -164,6 +165,24 @@ TEST_F(PlacingGames, PlaceObjectsPlaysTenOfTheTwelveTwins) {
     send(xuiMouseButtonDown, target.x + 3, target.y + 3);
     EXPECT_TRUE(copy->isPlaced());
     EXPECT_GE(score->getTotal(), before + score->constant(0)) << "the find is scored";
+}
+
+// The in-game menu covers the scene's area in the document; opened over a mini-game, its closing
+// must not bring the scene back to play unseen under the game, where half a minute later the
+// scene's hint tutorial would open and leave the panel's buttons off.
+TEST_F(PlacingGames, TheInGameMenuOverAGameLeavesTheSceneHidden) {
+    profile.isfirsttimeplacegame = false;
+    app.loadPlaceGame(L"placeobjects01.pog");
+    app.setActivity(kActivityPlaceGame);
+    ASSERT_TRUE(buttonEnabled(kPdaHintButton));
+    app.onCommand(L"pdaMenuBtn");
+    frames(0.5f);
+    app.onCommand(L"menuResumeGameBtn");
+    frames(35.0f);
+    EXPECT_FALSE(app.eyeSpyArea->hasFlags(xuiFlagUpdate));
+    EXPECT_FALSE(app.eyeSpyArea->hasFlags(xuiFlagEvents));
+    EXPECT_FALSE(app.isDialogOpen(kDlgEyeSpyHint));
+    EXPECT_TRUE(buttonEnabled(kPdaHintButton)) << "the place game's hint still takes a press";
 }
 
 TEST_F(PlacingGames, AWonPlaceGameGoesOnToTheLevelOrTheMap) {
@@ -201,6 +220,19 @@ TEST_F(PlacingGames, MatchTwoMovesTheTilesIntoTheBoundBoard) {
     app.unloadMatchTwoGame();
 }
 
+// The back, highlight and select textures that a level gives the bound board go with the
+// level's document; the board has its own again.
+TEST_F(PlacingGames, AMatchTwoLevelsTexturesGoWithIt) {
+    vekMatchTwoGameBoard* board = app.matchTwoBoard();
+    const int kLevelTextures[] = {vekMatchTwoGameBoard::kBack, vekMatchTwoGameBoard::kHighlight, vekMatchTwoGameBoard::kSelect};
+    std::map<int, xuiTexture*> own;
+    for (int t : kLevelTextures) own[t] = board->getTexture(t);
+    app.loadMatchTwoGame(L"matchtwo01.m2g");
+    for (int t : kLevelTextures) EXPECT_NE(board->getTexture(t), own[t]) << "the level's own, texture " << t;
+    app.unloadMatchTwoGame();
+    for (int t : kLevelTextures) EXPECT_EQ(board->getTexture(t), own[t]) << "texture " << t;
+}
+
 TEST_F(PlacingGames, TheJigsawCutsElevenLoosePiecesAndOneInPlace) {
     app.loadJigSawGame(L"jigsaw01.jsw");
     ASSERT_NE(app.jigSawContent.loaded, nullptr);
@@ -223,7 +255,7 @@ TEST_F(PlacingGames, TheBlocksLoadOntoTheirCells) {
     EXPECT_EQ(app.blockPuzzleGame->getBlocks().size(), 7u);
     auto* key = app.findNodeByIdAndKind(L"bpgkey", vekKindBlockPuzzleGameBlock, app.mainDocument);
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(static_cast<xuiControl*>(key)->bounds(), (xuiRect{220, 220, 120, 60}));
+    EXPECT_EQ(static_cast<xuiControl*>(key)->bounds(), (xuiRect{220, 160, 120, 60})) << "row 2 of a board whose cell (0, 0) lies at (220, 40)";
 }
 
 TEST_F(PlacingGames, LevelsThatCannotBeReadEndAsSkipped) {

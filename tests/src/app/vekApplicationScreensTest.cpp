@@ -173,6 +173,59 @@ TEST_F(ApplicationScreens, AFadeStartedOverAnotherGivesTheFirstViewBack) {
     EXPECT_EQ(app.mainMenu->getParent(), app.mainDocument);
 }
 
+// A panel outside every view, as the device panel lies outside the games' views, in the colour
+// that the summary's view also shows; the menu covers both while it shows.
+class WholeFrameFades : public test::AppFixture {
+protected:
+    static constexpr xuiPoint kInView{400, 200};
+    static constexpr xuiPoint kOnPanel{400, 550};
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        write("splashscreens.xui", R"xml(<?xml version="1.0" encoding="UTF-8"?><xui/>)xml");
+        writeMain(R"xml(<frame id="panel" x="0" y="500" w="800" h="100" color="rgba(30, 90, 150, 255)"/>
+<container id="missionsummary" x="0" y="0" w="800" h="500" flags="traverse">
+  <frame x="0" y="0" w="800" h="500" color="rgba(30, 90, 150, 255)"/>
+</container>
+<ost:mainmenu id="mainmenu" x="0" y="0" w="800" h="600" flags="traverse">
+  <frame x="0" y="0" w="800" h="600" color="rgba(200, 180, 40, 255)"/>
+</ost:mainmenu>)xml");
+        app.initialize();
+        ASSERT_GT(runUntil([&] { return app.activity == kActivityMainMenu && !app.transitionRunning; }), 0.0f);
+        run(0.2f);
+    }
+
+    // Every frame of the fade shows the panel as it shows the view.
+    void expectPanelFollowsTheView(const char* what) {
+        for (int frame = 0; app.transitionRunning && frame < 20; ++frame) {
+            app.runFrame(kFrame);
+            EXPECT_EQ(screenPixel(kOnPanel.x, kOnPanel.y), screenPixel(kInView.x, kInView.y)) << what << ", frame " << frame;
+        }
+        EXPECT_FALSE(app.transitionRunning);
+    }
+};
+
+TEST_F(WholeFrameFades, ACrossFadeTakesTheWholeFrameOfTheScreenItShows) {
+    app.setScreen(kScreenMissionSummary, false);
+    ASSERT_EQ(app.renderHook, &vekApplication::crossFadeHook);
+    expectPanelFollowsTheView("the cross-fade into the summary");
+    app.runFrame(kFrame);
+    gfTexture* captured = app.screenFade.picture.getTexture();
+    gfTexture* shown = app.screenTexture->getTexture();
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) differing += test::pixelAt(captured, x, y) != test::pixelAt(shown, x, y);
+    EXPECT_EQ(differing, 0) << "the captured picture is the frame the screen then shows";
+}
+
+TEST_F(WholeFrameFades, AFadeThroughBlackDarkensTheWholeFrame) {
+    app.setScreen(kScreenMissionSummary, false);
+    runUntil([&] { return !app.transitionRunning; });
+    app.fadeOutScreen(kScreenMissionSummary, 0.5f);
+    ASSERT_EQ(app.renderHook, &vekApplication::blackFadeHook);
+    expectPanelFollowsTheView("the summary's fade through black");
+}
+
 TEST_F(ApplicationScreens, SettingTheCurrentActivityAgainDoesNothing) {
     startOnMainMenu();
     app.rootDocument.clearInvalidRegion();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,10 +13,12 @@
 #include "vekEyeSpyImage.h"
 #include "vekEyeSpyPlaylist.h"
 #include "vekEyeSpySet.h"
+#include "vekFloatingPoints.h"
 #include "vekHint.h"
 #include "vekInteractiveEndItem.h"
 #include "vekInteractiveSet.h"
 #include "vekInteractiveStartItem.h"
+#include "vekLeaveDialog.h"
 #include "vekNodeKind.h"
 #include "vekOstrel.h"
 #include "vekPauseButton.h"
@@ -25,6 +28,7 @@
 #include "vekScore.h"
 #include "vekTreeChanges.h"
 #include "vekUnpauseHotSpot.h"
+#include "xuiFrame.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiRenderContext.h"
 #include "xuiRenderingTraversal.h"
@@ -180,6 +184,23 @@ TEST_F(EyeSpySceneTest, TheSampleContentBindsTheSceneItsPanelAndItsScoringTable)
     int shown = 0;
     for (vekEyeSpySet* e : list->slots()) shown += e != nullptr;
     EXPECT_EQ(shown, 10);
+}
+
+TEST_F(EyeSpySceneTest, ScorePopUpsDrawOverTheGamesAndUnderEveryDialog) {
+    // The main document draws its controls in this order.
+    std::vector<xuiNode*> drawn = xuiNodeSearchTraversal::findAll(app.mainDocument, xuiKindControl);
+    auto place = [&](xuiNode* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    ASSERT_NE(app.scoreKeeper->getPopupTemplate(), nullptr);
+    auto popups = place(app.scoreKeeper->getPopupTemplate());
+    EXPECT_LT(place(app.devicePanel), popups) << "the device panel";
+    for (int activity = kActivityEyeSpy; activity <= kActivityFinalPuzzle; ++activity)
+        if (xuiNode* view = app.activityView(activity)) EXPECT_LT(place(view), popups) << "the view of activity " << activity;
+    for (int id = 0; id < kDialogCount; ++id) {
+        vekLeaveDialog* shown = app.dialog(id);
+        if (!shown) continue;
+        for (xuiNode* part : {shown->getContent(), static_cast<xuiNode*>(shown->getFrame())})
+            if (part) EXPECT_GT(place(part), popups) << vekDialogTable::idOf(id);
+    }
 }
 
 TEST_F(EyeSpySceneTest, ASceneIsPlayedToItsEndByClicks) {

@@ -1,4 +1,5 @@
 // Entering the finale's three stages and leaving them, and resuming a finale from a save.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -207,6 +208,23 @@ TEST_F(Finale, ResumingAFinaleReturnsToTheJigSawWithEitherFlag) {
         EXPECT_GT(jigsaw()->loosePieceCount(), 0);
         EXPECT_EQ(app.finalPuzzleContent.document, nullptr);
     }
+}
+
+// A room without its objects, as when the final room's file is missing or damaged: what a test
+// asks of it fails that test, and the test goes on to its end rather than ending the program.
+TEST_F(Finale, WhatTheRoomLacksFailsTheTestWithoutEndingIt) {
+    ASSERT_EQ(room()->tool(vekFinalPuzzle::kBrake), nullptr) << "the room's file is loaded at the finale only";
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &failures);
+        click(centreOf(tool(vekFinalPuzzle::kBrake)->absoluteBounds()));
+        EXPECT_FALSE(tool(vekFinalPuzzle::kKeys)->isUsedUp());
+        click(cell(L"10"));
+    }
+    ASSERT_EQ(failures.size(), 3);
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("the final room has no tool"), std::string::npos);
+    EXPECT_NE(std::string(failures.GetTestPartResult(2).message()).find("the final room has no cell 10"), std::string::npos);
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <functional>
 
 #include "finaleFixture.h"
+#include "silentAudio.h"
 #include "vekClock.h"
+#include "vekFinalPuzzleScrollItemBox.h"
+#include "vekFinalSilhouettePuzzle.h"
 #include "vekMissionDialog.h"
 #include "vekPda.h"
 #include "vekScore.h"
+#include "xuiCursor.h"
 #include "xuiImage.h"
 
 namespace vek {
@@ -116,14 +120,63 @@ TEST_F(Finale, TimeRunningOutInTheFinaleStartsItAgainFromTheJigSawWithTheTotalUn
     }
 }
 
+// The resumed finale counts its jigsaw's points once: from 0 again, as at its first entry.
 TEST_F(Finale, QuittingInTheRoomComesBackToTheJigSaw) {
     reachFinale();
     playJigSawToTheRoom();
+    int jigsawPoints = app.scoreKeeper->getTotal();
+    ASSERT_GT(jigsawPoints, 0);
     restartProgram();
     ASSERT_NE(app.currentProfile, nullptr);
     EXPECT_TRUE(player().isfinalpuzzle || player().isfinaljigsaw);
     app.onCommand(L"adventureBtn");
     ASSERT_TRUE(runUntil([this] { return app.activity == kActivityFinalJigSaw && !app.transitionRunning; }));
+    EXPECT_EQ(app.scoreKeeper->getTotal(), 0);
+    playJigSawToTheRoom();
+    EXPECT_EQ(app.scoreKeeper->getTotal(), jigsawPoints);
+}
+
+// The pointer turns into the hand over what the silhouette stage lets the player take, and back
+// into the arrow off it.
+TEST_F(Finale, TheHandShowsOverTheSilhouetteStagesObjects) {
+    reachLastSummary();
+    enterSilhouetteStageFromTheSummary();
+    closeWithOk(kDlgHowToPlayFinalPuzzle3);
+    vekFinalPuzzleScrollItemBox* box = app.finalSilhouettePuzzle->getItemBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->getRow().empty());
+    struct Row {
+        const char* what;
+        xuiPoint at;
+        const wchar_t* shape;
+    };
+    const Row kRows[] = {
+        {"an object in the item box", middleOf(box->getRow().front()), L"hand"},
+        {"the stage's empty floor", {400, 5}, L"arrow"},
+    };
+    for (const Row& row : kRows) {
+        gfSDLMoveMouse(row.at.x, row.at.y);
+        send(xuiMouseMotion, row.at);
+        frame();
+        EXPECT_EQ(app.cursor->getSystemCursorName(), row.shape) << row.what;
+    }
+}
+
+// The credits' fade-in ends with the sound of the finished room.
+TEST_F(Finale, TheCreditsComeWithTheRoomsCompletedSound) {
+    test::SilentAudio audio;
+    ASSERT_TRUE(audio.started);
+    xuiSFX completed;
+    completed.load(L"sounds/success.wav");
+    ASSERT_NE(completed.getSample(), 0u);
+    newPlayer(L"Ada");
+    xuiSFX* bound = room()->getSound(vekFinalPuzzle::kCompletedSound);
+    room()->setSound(vekFinalPuzzle::kCompletedSound, &completed);
+    app.showEndMissionDialog();
+    EXPECT_FALSE(test::SilentAudio::playing(completed)) << "not before the credits show";
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgEndMission) && !app.transitionRunning; }, 10.0f));
+    EXPECT_TRUE(test::SilentAudio::playing(completed));
+    room()->setSound(vekFinalPuzzle::kCompletedSound, bound);
 }
 
 TEST_F(Finale, TheRoomsHelpPageFollowsItsPart) {

@@ -5,17 +5,47 @@
 #include <vector>
 
 #include "levelFixture.h"
+#include "vekAllButton.h"
 #include "vekClock.h"
 #include "vekLevel.h"
 #include "vekMap.h"
+#include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "xuiButton.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
 
 namespace vek {
 namespace {
 
-class InterfaceRefresh : public test::levelFixture {};
+class InterfaceRefresh : public test::levelFixture {
+protected:
+    xuiButton* button(const wchar_t* id) {
+        return static_cast<xuiButton*>(app.findNodeByIdAndKind(id, xuiKindButton, app.mainDocument));
+    }
+    // A click on the shown command button that sends command, wherever it is drawn.
+    void press(const std::wstring& command) {
+        settle();
+        for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, vekKindAllButton)) {
+            auto* b = static_cast<vekAllButton*>(node);
+            if (b->getCommandId() == command && b->hasFlags(xuiFlagRender | xuiFlagEvents)) {
+                click(middleOf(b));
+                settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no shown button sends " << std::string(command.begin(), command.end());
+    }
+    // The pointer travels to p as a hand moves it, in a few motions.
+    void pointAt(xuiPoint p) {
+        for (int step : {3, 2, 1, 0}) {
+            xuiPoint on{p.x + 12 * step, p.y + 6 * step};
+            gfSDLMoveMouse(on.x, on.y);
+            send(xuiMouseMotion, on);
+        }
+    }
+};
 
 // What a button becomes: off, the argument, the argument while the level's objects are done,
 // the argument in an unlimited mode.
@@ -129,6 +159,65 @@ TEST_F(InterfaceRefresh, TheInGameMenusHelpIsTheCurrentGamesPage) {
         }
     }
     app.currentProfile = nullptr;
+}
+
+TEST_F(InterfaceRefresh, TheMenusLockedModesStayLockedWhateverDialogCameAndWent) {
+    app.onCommand(L"createPlayerBtn");
+    settle();
+    for (wchar_t c : std::wstring(L"Ada")) {
+        xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
+        app.editBox->handleEvent(&ev);
+    }
+    app.onCommand(L"newPlayerOkBtn");
+    settle();
+    ASSERT_NE(app.currentProfile, nullptr);
+    ASSERT_FALSE(app.currentProfile->isunlimitedsafunlocked);
+    struct Visit {
+        const char* dialog;
+        std::function<void()> openAndClose;
+    };
+    auto byButtons = [this](const wchar_t* open, const wchar_t* close) {
+        return [this, open, close] {
+            click(middleOf(button(open)));
+            settle();
+            click(middleOf(button(close)));
+            settle();
+        };
+    };
+    auto byCommands = [this](const wchar_t* open, const wchar_t* close) {
+        return [this, open, close] {
+            press(open);
+            press(close);
+        };
+    };
+    const Visit visits[] = {
+        {"the quit question's No", byButtons(L"btnquit", L"btnquitno")},
+        {"the options' Cancel", byCommands(L"optionsBtn", L"optionsCancelBtn")},
+        {"the options' OK", byCommands(L"optionsBtn", L"optionsOkBtn")},
+        {"the high scores", byCommands(L"viewHighScoresBtn", L"highScoreCloseBtn")},
+        {"the how-to-play pages", byCommands(L"instructionsBtn1", L"mainOverlayDoneBtn1")},
+        {"the players' Cancel", byCommands(L"selectPlayerBtn", L"selectPlayerCancelBtn")},
+    };
+    struct Locked {
+        const wchar_t* button;
+        const wchar_t* tip;
+    };
+    for (const Visit& visit : visits) {
+        visit.openAndClose();
+        for (Locked mode : {Locked{L"disunlimitedbtn", L"lblunlimitedlocked"}, Locked{L"disunlimitedbonusbtn", L"lblbonuslocked"}}) {
+            xuiButton* locked = button(mode.button);
+            ASSERT_NE(locked, nullptr);
+            pointAt(middleOf(locked));
+            run(0.5f);
+            EXPECT_EQ(locked->getState(), xuiButtonDisabled) << "after " << visit.dialog;
+            auto* tip = static_cast<xuiLabel*>(app.findNodeByIdAndKind(mode.tip, xuiKindLabel, app.mainDocument));
+            ASSERT_NE(tip, nullptr);
+            EXPECT_TRUE(runUntil([tip] { return tip->hasFlags(xuiFlagRender) && tip->getAlpha() > 0.9f; }, 3.0f))
+                << "the tip that says how to unlock, after " << visit.dialog;
+            pointAt({790, 590});
+            run(1.0f);
+        }
+    }
 }
 
 TEST_F(InterfaceRefresh, ThePlayersRanksAreNamedByTheMap) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 #include "vekAllButton.h"
 #include "xuiNodeSearchTraversal.h"
@@ -19,6 +20,7 @@
 #include "vekLeaveDialog.h"
 #include "vekLevel.h"
 #include "vekLevels.h"
+#include "vekListBox.h"
 #include "vekMap.h"
 #include "vekMiniGameDoors.h"
 #include "vekMissionDialog.h"
@@ -27,9 +29,14 @@
 #include "vekPickingTraversal.h"
 #include "vekPickingTraversal.h"
 #include "vekPlayerProfile.h"
+#include "vekPoints.h"
 #include "vekSceneButton.h"
+#include "vekSpotDiffGame.h"
+#include "vekSpotDiffObject.h"
+#include "vekMatchThreeGame.h"
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
+#include "vekWinContainer.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -39,6 +46,7 @@ namespace {
 
 class LevelFlow : public test::levelFixture {
 protected:
+    static constexpr int kSpotDiffLocations = 2;
     vekPlayerProfile& player() { return *app.currentProfile; }
     vekSceneButton* sceneButton(const wchar_t* name) { return app.map->findSceneButton(name); }
 
@@ -56,6 +64,15 @@ protected:
         clickButtonIn(kDlgHowToPlayGame, L"howToPlayMapOkBtn");
         ASSERT_TRUE(mapReady());
     }
+    // A player who has unlocked the unlimited modes, from the main menu into seek and find.
+    void startSeekAndFind() {
+        startStory();
+        app.setScreen(kScreenMainMenu, false);
+        settle();
+        player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
+        app.onCommand(L"unlimitedBtn");
+        ASSERT_TRUE(mapReady());
+    }
     // The map is revealed and its buttons take clicks.
     bool mapReady() {
         return runUntil([this] {
@@ -71,6 +88,11 @@ protected:
         app.enableActivity(true);
         app.setScreen(kScreenMap, false);
         ASSERT_TRUE(mapReady());
+        // The pointer goes to the panel's Menu: a scene button it was over is left.
+        xuiPoint menu = middleOf(app.devicePanel->getButton(kPdaMenuButton));
+        gfSDLMoveMouse(menu.x, menu.y);
+        send(xuiMouseMotion, menu);
+        frame();
         app.onCommand(L"pdaMenuBtn");
         ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
     }
@@ -185,6 +207,62 @@ protected:
         for (vekSceneButton* b : app.map->pageButtons()) names.push_back(b->sceneName);
         return names;
     }
+    std::vector<std::wstring> listedEntries() {
+        std::vector<std::wstring> ids;
+        for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) ids.push_back(e ? e->getId() : L"");
+        return ids;
+    }
+    // The in-game menu's main menu and the leave question's yes, as a player leaves a game.
+    void leaveForTheMainMenu() {
+        app.onCommand(L"pdaMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; }));
+        clickButtonIn(kDlgMenu, L"menuMainMenuBtn");
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLeaveGame) && !app.transitionRunning; }));
+        clickButtonIn(kDlgLeaveGame, L"leaveGameYesBtn");
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMainMenu && !app.transitionRunning; }));
+    }
+    // On the map, the place played for its differences (the mode chosen from the in-game menu
+    // unless it is the current one), once its how-to-play is closed.
+    void playSpotTheDifferenceAt(const wchar_t* place) {
+        if (app.locationKind != kSpotDiffLocations) {
+            ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+            clickButtonIn(kDlgMenu, L"menuSpotDifferenceModeBtn");
+            settle();
+        }
+        click(middleOf(sceneButton(place)));
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivitySpotDiff && !app.transitionRunning; }));
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgHowToPlaySTDGame); }));
+        clickButtonIn(kDlgHowToPlaySTDGame, L"howToPlaySTDGameOkBtn");
+        ASSERT_TRUE(runUntil([this] { return app.spotDiffGame->getPlaying() == 1; }));
+    }
+    // A click on a solid pixel of a difference still to find, above the device panel, and its
+    // flight to the end.
+    void findADifference() {
+        vekSpotDiffGame* game = app.spotDiffGame;
+        int before = game->countRemaining();
+        for (vekSpotDiffObject* d : game->getObjects()) {
+            if (d->isFound()) continue;
+            xuiRect r = d->bounds();
+            if (d->getSide() == vekSpotDiffObject::kRight) r.x -= game->getMirrorOffset();
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) {
+                    if (y >= app.devicePanel->absoluteBounds().y || !d->hitTestInRect(r, x, y)) continue;
+                    click({x, y});
+                    ASSERT_TRUE(d->isFound());
+                    ASSERT_TRUE(runUntil([&] { return game->countRemaining() == before - 1; }, 20.0f));
+                    return;
+                }
+        }
+        FAIL() << "no difference left to click above the panel";
+    }
+    // Each difference of the round: its id, the side it shows on and whether it is found.
+    std::vector<std::wstring> spotDiffRound() {
+        std::vector<std::wstring> round;
+        for (vekSpotDiffObject* d : app.spotDiffGame->getObjects())
+            round.push_back(d->getId() + (d->getSide() == vekSpotDiffObject::kRight ? L":right," : L":left,") +
+                            (d->isFound() ? L"1" : L"0"));
+        return round;
+    }
 };
 
 TEST_F(LevelFlow, PlayStartsTheMissionOnTheMapWithTheFirstLevelsPlaces) {
@@ -225,6 +303,29 @@ TEST_F(LevelFlow, ALevelIsSearchedSceneByScene_SolvedAndWonIntoTheNextLevel) {
     EXPECT_EQ(player().objects, 30);
     searchSceneAndReturn(L"marsh");
     EXPECT_EQ(player().objects, 20) << "the scene of carried items is played through too";
+}
+
+TEST_F(LevelFlow, TheLevelSummarySaysWhatEachLineCounts) {
+    startStory();
+    openScene(L"mill");
+    findListed(3);
+    run(5.0f);
+    app.onSceneFinished();
+    settle();
+    app.onMiniGameComplete();
+    app.onCommand(L"clueFoundBtnOk");
+    ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgLevelSummary) && !app.transitionRunning; }));
+    auto caption = [this](const wchar_t* id) {
+        auto* label = static_cast<xuiLabel*>(xuiNodeSearchTraversal::findById(app.winContainer, xuiKindLabel, id));
+        return label ? label->getCaption() : L"?";
+    };
+    EXPECT_EQ(caption(L"itemsfound"), L"1") << "the clues so far, under a caption of its own";
+    EXPECT_FALSE(caption(L"itemsfoundlabel").empty());
+    EXPECT_NE(caption(L"levelscorelabel"), caption(L"totalscorelabel")) << "the level's and the story's totals";
+    EXPECT_EQ(caption(L"totalscore"), vekApplication::formatNumber(player().score));
+    // The story's deadline: its levels' 2:05:00 and half an hour more, less the time played.
+    ASSERT_GT(player().time, 5.0f);
+    EXPECT_EQ(caption(L"deadline"), vekClock::formatTime(9300 - static_cast<int>(player().time)));
 }
 
 TEST_F(LevelFlow, TheLastLevelsWinLeadsIntoTheFinaleAndTheStorysEndPreparesTheNext) {
@@ -303,6 +404,26 @@ TEST_F(LevelFlow, QuittingInASceneAndPlayingAgainResumesItsListAndFinds) {
     int taken = 0;
     for (vekEyeSpySet* e : app.eyeSpyArea->getFindList()->slots()) taken += e && e->checkComplete();
     EXPECT_EQ(taken, 3);
+}
+
+// A save's scores at the largest count it is read as add up, on the map's panel, to a sum held
+// in range.
+TEST_F(LevelFlow, TheLargestScoresOfASaveShowAHeldSumOnTheMapsPanel) {
+    startStory();
+    restartProgram();
+    std::string save = folder.read("save0.qde");
+    for (const char* name : {"score", "levelscore"})
+        save = std::regex_replace(save, std::regex(std::string("\\b") + name + "=\"[^\"]*\""),
+                                  std::string(name) + "=\"1073741824\"");
+    folder.write("save0.qde", save);
+    restartProgram(false);
+    ASSERT_EQ(player().score, 1073741824);
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    auto* shown = static_cast<xuiLabel*>(app.devicePanel->findChild(L"playerinfo_playerscore", xuiKindLabel));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->getCaption().find(vekApplication::formatNumber(vekPoints::kLimit)), std::wstring::npos)
+        << os::toUtf8(shown->getCaption());
 }
 
 TEST_F(LevelFlow, ASavedLevelOutsideTheListStartsTheMissionAgain) {
@@ -384,8 +505,11 @@ TEST_F(LevelFlow, AWonWordSearchLeadsToTheCluesDialog) {
     if (app.isDialogOpen(kDlgHowToPlayWordSearchGame)) clickButtonIn(kDlgHowToPlayWordSearchGame, L"howToPlayWordSearchGameOkBtn");
     settle();
     ASSERT_FALSE(app.wordSearchGame->getPlacedWords().empty());
-    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords()) {
-        xuiPoint from = middleOf(placed.cells.front()), to = middleOf(placed.cells.back());
+    // The game forgets each word it finds: the drags are read before the first one.
+    std::vector<std::pair<xuiPoint, xuiPoint>> drags;
+    for (const auto& [word, placed] : app.wordSearchGame->getPlacedWords())
+        drags.emplace_back(middleOf(placed.cells.front()), middleOf(placed.cells.back()));
+    for (const auto& [from, to] : drags) {
         gfSDLMoveMouse(from.x, from.y);
         send(xuiMouseMotion, from);
         send(xuiMouseButtonDown, from);
@@ -429,15 +553,83 @@ TEST_F(LevelFlow, TheMenuTurnsTheMapsPlacesIntoTheirOtherGames) {
     EXPECT_TRUE(app.map->pageButtons().front()->hasFlags(xuiFlagEvents));
 }
 
+// The in-game menu opened with the panel's Menu on the map and closed each way it can be: the
+// scene's hint tutorial, still to come for this player, does not open over the map however long
+// the player waits, and the map's places take the next click. The panel's Menu takes clicks on
+// the map from the second visit on: the player comes back from a place with the panel's Map.
+TEST_F(LevelFlow, ClosingTheMenuOnTheMapLeavesTheScenesTutorialForTheScene) {
+    startStory();
+    openScene(L"mill");
+    struct Click {
+        int dialog;
+        const wchar_t* command;
+    };
+    const std::vector<Click> ways[] = {
+        {{kDlgMenu, L"menuResumeGameBtn"}},
+        {{kDlgMenu, L"menuOptionsBtn"}, {kDlgInGameOptions, L"inGameOptionsOkBtn"}},
+        {{kDlgMenu, L"menuMainMenuBtn"}, {kDlgLeaveGame, L"leaveGameNoBtn"}},
+        {{kDlgMenu, L"menuIntructionsBtn"}, {kDlgHelp1, L"helpDoneBtn1"}},
+    };
+    for (const std::vector<Click>& way : ways) {
+        std::string name = os::toUtf8(way.back().command);
+        click(middleOf(app.devicePanel->getButton(kPdaMapButton)));
+        ASSERT_TRUE(mapReady()) << name;
+        ASSERT_TRUE(player().isfirsttimehintsaf);
+        click(middleOf(app.devicePanel->getButton(kPdaMenuButton)));
+        ASSERT_TRUE(runUntil([this] { return app.isDialogOpen(kDlgMenu) && !app.transitionRunning; })) << name;
+        for (const Click& c : way) {
+            ASSERT_TRUE(runUntil([&] { return app.isDialogOpen(c.dialog); }, 2.0f)) << name;
+            clickButtonIn(c.dialog, c.command);
+        }
+        run(31.0f);
+        EXPECT_FALSE(app.isDialogOpen(kDlgEyeSpyHint)) << name;
+        EXPECT_EQ(app.dialogState, 0) << name;
+        EXPECT_TRUE(player().isfirsttimehintsaf) << name << ": the tutorial waits for the scene";
+        click(middleOf(sceneButton(L"mill")));
+        ASSERT_TRUE(runUntil([this] { return app.activity == kActivityEyeSpy && !app.transitionRunning; }))
+            << name << ": the map takes clicks";
+    }
+}
+
+// A player whose last level's place is searched stands on the map with the panel's Solve. The
+// place played in the place mode first stays loaded on the map; the level's own place game,
+// which the Solve launches, takes the main document's place for itself.
+TEST_F(LevelFlow, TheSolvesPlaceGameReplacesAPlaceLocationLeftOnTheMap) {
+    startStory();
+    player().isfirsttimehintsaf = false;  // no first-time hint notice on the way
+    player().level = app.levels->getChildCount();
+    player().pickedobjectslevels = vekLevel::kObjectsPerScene;
+    player().isnewmissionlevel = false;
+    app.savePlayer(true);
+    restartProgram(false);
+    app.onCommand(L"adventureBtn");
+    ASSERT_TRUE(mapReady());
+    ASSERT_EQ(app.currentLevel->minigame, L"placeobjects01.pog");
+    ASSERT_TRUE(app.objectsDone);
+
+    ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+    clickButtonIn(kDlgMenu, L"menuPlaceModeBtn");
+    click(middleOf(sceneButton(L"mill")));
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityPlaceGame && !app.transitionRunning; }));
+    EXPECT_EQ(app.placeGameContent.file, L"place_mill.pog");
+    ASSERT_NO_FATAL_FAILURE(menuOnTheMap());
+    clickButtonIn(kDlgMenu, L"menuNormalModeBtn");
+    ASSERT_TRUE(mapReady());
+    xuiButton* solve = app.devicePanel->getButton(kPdaButton2);
+    ASSERT_TRUE(solve->hasFlags(xuiFlagRender | xuiFlagEvents));
+    click(middleOf(solve));
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityPlaceGame && !app.transitionRunning; }));
+    EXPECT_EQ(app.placeGameContent.file, L"placeobjects01.pog");
+    ASSERT_NE(app.placeGameContent.loaded, nullptr);
+    std::vector<xuiNode*> shown = xuiNodeSearchTraversal::findAll(app.mainDocument, vekKindPlaceGameObjects);
+    ASSERT_EQ(shown.size(), 1u) << "one place game's objects in the main document";
+    EXPECT_EQ(shown.front(), app.placeGameContent.loaded);
+}
+
 // ---- The unlimited modes ----
 
 TEST_F(LevelFlow, OneRoundOfSeekAndFindOverTwoPagesOfPlaces) {
-    startStory();
-    app.setScreen(kScreenMainMenu, false);
-    settle();
-    player().isunlimitedsafunlocked = player().isunlimitedbonusunlocked = true;
-    app.onCommand(L"unlimitedBtn");
-    ASSERT_TRUE(mapReady());
+    startSeekAndFind();
     EXPECT_TRUE(player().unlimitedModeActive);
     EXPECT_EQ(app.map->getPageSizes(), (std::vector<int>{5, 5}));
     EXPECT_EQ(player().pickedobjectsunlimited, 120);
@@ -495,5 +687,101 @@ TEST_F(LevelFlow, TheBonusGamePlaysItsLevelsInShuffledPlaces) {
     EXPECT_TRUE(player().isunlimitedbonusrestarted);
 }
 
+// ---- Saved progress ----
+
+// A second player made through the select-player dialog starts with nothing found: the first
+// player's finds stay in her own save. The new player's bonus levels are the game's count.
+TEST_F(LevelFlow, ASecondPlayerStartsWithoutTheFirstPlayersFinds) {
+    app.matchThreeGame->setNumBonusLevels(4);
+    startStory();
+    openScene(L"mill");
+    ASSERT_EQ(findListed(2), 2);
+    app.setScreen(kScreenMainMenu, false);
+    ASSERT_TRUE(runUntil([this] { return app.activity == kActivityMainMenu && !app.transitionRunning; }));
+    auto finds = [](const std::string& save) {
+        int n = 0;
+        for (size_t at = save.find("[&apos;obj"); at != std::string::npos; at = save.find("[&apos;obj", at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(finds(folder.read("save0.qde")), 2);
+    app.onCommand(L"selectPlayerBtn");
+    settle();
+    app.listBox->select(0);
+    app.onCommand(L"selectPlayerOkBtn");
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgNewPlayer));
+    for (wchar_t c : std::wstring(L"Bo")) {
+        xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
+        app.editBox->handleEvent(&ev);
+        app.editBox->render(nullptr);
+    }
+    app.onCommand(L"newPlayerOkBtn");
+    settle();
+    ASSERT_EQ(player().username, L"Bo");
+    EXPECT_TRUE(app.eyeSpyArea->pickedRecords(false).empty());
+    EXPECT_EQ(finds(folder.read("save1.qde")), 0) << folder.read("save1.qde");
+    EXPECT_EQ(player().maxbonusgamelevel, 4);
+    EXPECT_NE(folder.read("save1.qde").find("maxbonusgamelevel=\"4\""), std::string::npos);
+    EXPECT_EQ(finds(folder.read("save0.qde")), 2) << "the first player keeps hers";
+}
+
+// The round of a place is kept when the player leaves it for the main menu or quits the game in
+// the middle of it: the next visit shows the same differences on the same sides, the found ones
+// gone.
+TEST_F(LevelFlow, ASpotTheDifferenceRoundResumesAfterTheMainMenuOrAQuit) {
+    startStory();
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit in the round" : "left for the main menu");
+        ASSERT_NO_FATAL_FAILURE(playSpotTheDifferenceAt(L"mill"));
+        ASSERT_NO_FATAL_FAILURE(findADifference());
+        std::vector<std::wstring> round = spotDiffRound();
+        int remaining = app.spotDiffGame->countRemaining();
+        if (quit)
+            restartProgram();
+        else
+            ASSERT_NO_FATAL_FAILURE(leaveForTheMainMenu());
+        app.onCommand(L"adventureBtn");
+        ASSERT_TRUE(mapReady());
+        ASSERT_NO_FATAL_FAILURE(playSpotTheDifferenceAt(L"mill"));
+        EXPECT_EQ(spotDiffRound(), round);
+        EXPECT_EQ(app.spotDiffGame->countRemaining(), remaining);
+        EXPECT_EQ(player().objects, remaining);
+        app.onCommand(L"pdaMapBtn");
+        ASSERT_TRUE(mapReady());
+    }
+}
+
+// In seek and find a found entry's slot refills with a waiting entry; after leaving the place
+// and coming back the slot shows that entry, still to find, not the struck one it replaced.
+TEST_F(LevelFlow, ARefilledSlotKeepsItsNewEntryWhenThePlaceIsPlayedAgain) {
+    startSeekAndFind();
+    // A place of plain entries: the marsh's carried items are found otherwise.
+    std::vector<std::wstring> places = pageNames();
+    std::wstring place = places.front() == L"marsh" ? places.back() : places.front();
+    openScene(place.c_str());
+    // The entry the search finds first: the first one listed.
+    vekEyeSpyPlaylist* list = app.eyeSpyArea->getFindList();
+    int slot = 0;
+    while (slot < vekEyeSpyPlaylist::kSlotCount && !list->slot(slot)) ++slot;
+    ASSERT_LT(slot, vekEyeSpyPlaylist::kSlotCount);
+    std::wstring found = list->slot(slot)->getId();
+    ASSERT_EQ(findListed(1), 1);
+    ASSERT_TRUE(runUntil([&] {
+        vekEyeSpySet* e = list->slot(slot);
+        return e && e->getId() != found && e->isSettled();
+    })) << "the slot refills";
+    std::vector<std::wstring> before = listedEntries();
+    app.onCommand(L"pdaMapBtn");
+    ASSERT_TRUE(mapReady());
+    openScene(place.c_str());
+    EXPECT_EQ(listedEntries(), before);
+    vekEyeSpySet* refill = app.eyeSpyArea->getFindList()->slot(slot);
+    ASSERT_NE(refill, nullptr);
+    EXPECT_FALSE(refill->isTaken()) << "the new entry is still to find";
+    for (vekEyeSpyImage* item : refill->getItems())
+        if (!item->isPicked() && item->hasFlags(xuiFlagRender)) click(solidPointOf(item));
+    run(0.3f);
+    EXPECT_TRUE(refill->checkComplete()) << "and it takes clicks";
+}
 }  // namespace
 }  // namespace vek

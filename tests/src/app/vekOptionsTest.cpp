@@ -75,6 +75,42 @@ TEST_F(Options, ValuesAreTakenAsTheyStandAndClampedToTheirRanges) {
     EXPECT_FALSE(o.relaxedMode) << "no string table: \"@yes\" stays as it is";
 }
 
+// Numbers beyond int's range in the options file or in config.txt are held to the ends of the
+// volume's range, not wrapped into it.
+TEST_F(Options, HugeVolumesAreHeldToTheirRange) {
+    struct Case {
+        const char* number;
+        int volume;
+    };
+    for (Case c : {Case{"4294967295", 100}, Case{"99999999999999999999", 100}, Case{"-99999999999999999999", 0},
+                   Case{"-4294967200", 0}}) {
+        SCOPED_TRACE(c.number);
+        write("user/options.qdo", std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><xui><label id=\"soundmusic\" caption=\"") +
+                                      c.number + "\"/><label id=\"soundvolume\" caption=\"" + c.number + "\"/></xui>");
+        vekOptions o;
+        o.load(app.options.filePath);
+        EXPECT_EQ(o.musicVolume, c.volume);
+        EXPECT_EQ(o.soundVolume, c.volume);
+        vekOstrel fresh;
+        std::string line = std::string("musicvol=") + c.number + "\nsfxvol=" + c.number;
+        fresh.readConfigText(std::wstring(line.begin(), line.end()));
+        EXPECT_EQ(fresh.options.musicVolume, c.volume);
+        EXPECT_EQ(fresh.options.soundVolume, c.volume);
+    }
+}
+
+// A separator is one character: a longer one is cut to its first, with a message.
+TEST_F(Options, ALongNumberSeparatorIsCutToItsFirstCharacter) {
+    vekOstrel fresh;
+    std::string line = "numberseparator=" + std::string(100000, '.');
+    testing::internal::CaptureStderr();
+    fresh.readConfigText(std::wstring(line.begin(), line.end()));
+    std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vekApplication::formatNumber(1234567), L"1.234.567");
+    EXPECT_NE(reported.find("number separator of 100000 characters"), std::string::npos) << reported;
+    vekApplication::setNumberSeparator(L",");
+}
+
 TEST_F(Options, AFailedWriteLeavesTheOldFile) {
     app.options.musicVolume = 33;
     ASSERT_TRUE(app.options.save());

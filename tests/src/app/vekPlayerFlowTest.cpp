@@ -2,8 +2,11 @@
 // players through their dialogs, a restart, high scores, and damaged or foreign files.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
+#include "levelFixture.h"
 #include "playerFixture.h"
 #include "pointerEvent.h"
 #include "vekEditBox.h"
@@ -19,6 +22,7 @@
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiLabel.h"
+#include "xuiPickingTraversal.h"
 
 namespace vek {
 namespace {
@@ -54,7 +58,9 @@ protected:
 };
 
 TEST_F(PlayerFlow, AFirstStartHasNoPlayerAndTheShippedHighScores) {
+    testing::internal::CaptureStderr();
     start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped names are as long as a player's at most";
     EXPECT_EQ(app.currentProfile, nullptr);
     EXPECT_TRUE(app.playerList.empty());
     ASSERT_NE(app.listBox, nullptr);
@@ -260,6 +266,59 @@ TEST_F(PlayerFlow, AnUnreadablePlayerListIsMadeAgainFromTheSaveFiles) {
     }
 }
 
+// A damaged list is kept aside, as the high scores are; the list made again from the save files
+// loads the player whose save was written last, whatever its number.
+TEST_F(PlayerFlow, ADamagedPlayerListIsKeptAsideAndThePlayerSavedLastLoads) {
+    start();
+    createPlayer(L"Ada");
+    createPlayer(L"Bo");
+    app.shutdown();
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder.file("save1.qde"), now - std::chrono::hours(2));
+    std::filesystem::last_write_time(folder.file("save0.qde"), now - std::chrono::hours(1));
+    const std::string damaged = "<xui><ost:playeronlist file=\"save1.qde\" na";
+    folder.write("players.qde", damaged);
+    vekOstrel again;
+    useFolder(again);
+    testing::internal::CaptureStderr();
+    again.loadGameData();
+    std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder.read("players.qde.bad"), damaged);
+    EXPECT_NE(reported.find("players.qde.bad"), std::string::npos) << reported;
+    ASSERT_NE(again.currentProfile, nullptr) << "a default player is kept";
+    EXPECT_EQ(again.currentProfile->username, L"Ada");
+    EXPECT_EQ(again.listBox->selectedText(), L"Ada");
+    std::string list = folder.read("players.qde");
+    EXPECT_NE(list.find("name=\"Ada\" gender=\"generic\" default=\"true\""), std::string::npos) << list;
+    EXPECT_NE(list.find("name=\"Bo\" gender=\"generic\" default=\"false\""), std::string::npos) << list;
+    again.shutdown();
+}
+
+// A name is no longer than the new-player box lets a player type: a longer one in the player
+// list, a save or the high scores is cut as the file is read, and each such file is named.
+TEST_F(PlayerFlow, NamesLongerThanAPlayerCanTypeAreCutAsTheyAreRead) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><xui>";
+    const std::string listed(1000, 'L'), saved(1000, 'S'), scored(1000, 'H');
+    folder.write("players.qde", head + "<ost:playeronlist file=\"save0.qde\" name=\"" + listed + "\" default=\"true\"/></xui>");
+    folder.write("save0.qde", head + "<ost:playerprofile username=\"" + saved + "\" filename=\"save0.qde\"/></xui>");
+    folder.write("highscore.qde", head + "<ost:hscorerow w=\"716\" h=\"30\" name=\"" + scored +
+                                      "\" score=\"5\"/><ost:hscorerow w=\"716\" h=\"30\" name=\"Wenna\" score=\"4\"/></xui>");
+    testing::internal::CaptureStderr();
+    start();
+    std::string reported = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(app.playerList.size(), 1u);
+    EXPECT_EQ(app.playerList[0]->name, std::wstring(12, L'L'));
+    EXPECT_EQ(app.listBox->getRow(1).text, std::wstring(12, L'L'));
+    ASSERT_NE(app.currentProfile, nullptr);
+    EXPECT_EQ(app.currentProfile->username, std::wstring(12, L'S'));
+    ASSERT_EQ(app.highScoreTable->rows().size(), 2u);
+    EXPECT_EQ(app.highScoreTable->rows()[0]->name, std::wstring(12, L'H'));
+    EXPECT_EQ(app.highScoreTable->rows()[1]->name, L"Wenna");
+    for (const char* file : {"players.qde holds a name", "save0.qde holds a name", "highscore.qde holds a name"})
+        EXPECT_NE(reported.find(file), std::string::npos) << file << " in " << reported;
+    EXPECT_EQ(reported.find(std::string(13, 'L')), std::string::npos) << "no message repeats the long name";
+}
+
 TEST_F(PlayerFlow, DamagedHighScoresAreKeptAsideBeforeTheShippedOnesAreWritten) {
     const std::string damaged[] = {"<xui><ost:hscorerow name=\"Lost\" sco", "\x01\x02\x03", ""};
     for (const std::string& bytes : damaged) {
@@ -329,6 +388,52 @@ TEST_F(PlayerFlow, TheSelectDialogsButtonsFollowTheList) {
     EXPECT_EQ(state(L"selectplayerokbtn"), xuiButtonNormal) << "a player's row enables them";
     app.enableSelectPlayerDialog(false);
     EXPECT_EQ(state(L"selectplayercancelbtn"), xuiButtonDisabled);
+}
+
+// The player dialogs as the screen shows them: frames, clicks and the keyboard.
+class PlayerDialogsOnScreen : public test::levelFixture {
+protected:
+    void type(const std::wstring& text) {
+        for (wchar_t c : text) {
+            xuiEvent ev = test::keyPressEvent(0, static_cast<uint8_t>(c));
+            app.routeInput(ev);
+        }
+        frame();
+    }
+    void pressReturn() {
+        xuiEvent ev = test::keyPressEvent(13, 13);
+        app.routeInput(ev);
+        frame();
+    }
+    xuiControl* topmostAt(xuiPoint p) { return xuiPickingTraversal().pickAt(&app.rootDocument, p.x, p.y, -1); }
+};
+
+TEST_F(PlayerDialogsOnScreen, ASecondPlayerIsMadeThroughTheListsFirstRow) {
+    app.onCommand(L"createPlayerBtn");
+    settle();
+    ASSERT_EQ(topmostAt(middleOf(app.editBox)), app.editBox) << "on a first start the dialog shows over the menu";
+    type(L"Ada");
+    pressReturn();
+    settle();
+    ASSERT_EQ(app.playerList.size(), 1u);
+
+    app.onCommand(L"selectPlayerBtn");
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgSelectPlayer));
+    xuiRect list = app.listBox->absoluteBounds();
+    click({list.x + list.w / 2, list.y + 14});
+    settle();
+    ASSERT_TRUE(app.isDialogOpen(kDlgNewPlayer));
+    EXPECT_EQ(topmostAt(middleOf(app.editBox)), app.editBox) << "the new-player dialog is drawn over the list";
+    type(L"Bea");
+    pressReturn();
+    settle();
+    EXPECT_FALSE(app.isDialogOpen(kDlgNewPlayer));
+    EXPECT_TRUE(app.isDialogOpen(kDlgSelectPlayer)) << "made from the list, the player stays on it";
+    ASSERT_EQ(app.listBox->getRowCount(), 3);
+    EXPECT_EQ(app.listBox->getRow(1).text, L"Ada");
+    EXPECT_EQ(app.listBox->getRow(2).text, L"Bea");
+    EXPECT_EQ(app.mainMenu->getNameLabel()->getCaption(), L"Welcome, Bea");
 }
 
 }  // namespace

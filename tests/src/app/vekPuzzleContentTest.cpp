@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "Random.h"
 #include "gf.h"
@@ -8,7 +10,16 @@
 #include "os.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
+#include "vekEyeSpyArea.h"
+#include "vekFinalJigSawGame.h"
+#include "vekFinalPuzzle.h"
+#include "vekFinalSilhouettePuzzle.h"
+#include "vekJigSawGame.h"
+#include "vekMatchThreeGame.h"
+#include "vekMatchTwoGameBoard.h"
 #include "vekOstrel.h"
+#include "vekPda.h"
+#include "vekPlaceGame.h"
 #include "vekScore.h"
 #include "vekSpotDiffGame.h"
 #include "vekSpotDiffObject.h"
@@ -19,6 +30,7 @@
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
 #include "vekWordSearchGameTiles.h"
+#include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 
@@ -73,6 +85,38 @@ TEST_F(PuzzleContent, ViewsAndDialogsAreThere) {
     for (int dialog : {kDlgHowToPlayWordSearchGame, kDlgHowToPlayTileRotGame, kDlgHowToPlayTileGame, kDlgHowToPlaySTDGame,
                        kDlgSpotDiffGameDone, kDlgHelp7, kDlgHelp8, kDlgHelp9, kDlgHelp12})
         EXPECT_NE(app.dialog(dialog), nullptr) << dialog;
+}
+
+// A resource is found by its id alone, anywhere in the document: two of one id leave every
+// user of that id with the one read last.
+TEST_F(PuzzleContent, EachResourceIdOfTheMainDocumentNamesOneResource) {
+    std::map<std::wstring, int> seen;
+    for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, xuiKindResource))
+        if (!node->getId().empty()) ++seen[node->getId()];
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << os::toUtf8(id);
+}
+
+// Every game pays its points to the keeper whose total the device panel shows.
+TEST_F(PuzzleContent, EveryScoringViewPaysTheKeeperThePanelShows) {
+    ASSERT_NE(app.scoreKeeper, nullptr);
+    ASSERT_EQ(app.scoreKeeper, app.devicePanel->getScoreKeeper());
+    ASSERT_NE(app.matchTwoBoard(), nullptr);
+    const std::pair<const char*, vekScore*> views[] = {
+        {"hidden-object scene", app.eyeSpyArea->getScoreKeeper()},
+        {"spot the difference", app.spotDiffGame->getScoreKeeper()},
+        {"place objects", app.placeGame->getScoreKeeper()},
+        {"tile swap", app.tileGame->getScoreKeeper()},
+        {"tile rotation", app.tileRotGame->getScoreKeeper()},
+        {"word search", app.wordSearchGame->getScoreKeeper()},
+        {"match two", app.matchTwoBoard()->getScoreKeeper()},
+        {"match three", app.matchThreeGame->getScoreKeeper()},
+        {"jigsaw", app.jigSawGame->getScoreKeeper()},
+        {"final jigsaw", app.finalJigSawGame->getScoreKeeper()},
+        {"final silhouette puzzle", app.finalSilhouettePuzzle->getScoreKeeper()},
+        {"final puzzle", app.finalPuzzle->getScoreKeeper()},
+    };
+    for (const auto& [view, keeper] : views) EXPECT_EQ(keeper, app.scoreKeeper) << view;
 }
 
 TEST_F(PuzzleContent, WordSearchLevelsPlayToTheirEnd) {

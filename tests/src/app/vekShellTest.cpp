@@ -176,6 +176,24 @@ TEST(Shell, AMissingDisplayLibraryIsReportedAndTheTeardownStillRuns) {
     EXPECT_EQ(gfFunctions(), nullptr);
 }
 
+// A display opened later in the same process gets the size it asks for: the shell's callbacks,
+// which fill in its application's size, went with the teardown.
+TEST(Shell, TheTeardownTakesBackTheWindowCallbacks) {
+    ShellRun run;
+    run.app.width = 640;
+    run.app.height = 480;
+    run.app.script = {quitEvent()};
+    run.play();
+    gfLoadLibrary(test::kDisplayLibrary);
+    ASSERT_TRUE(gfInitialize("BESTPERF"));
+    ASSERT_NE(gfSDLOpenDisplay(320, 200, 32, 0), nullptr);
+    gfTexture* screen = gfSDLGetRenderTarget();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->width, 320);
+    EXPECT_EQ(screen->height, 200);
+    gfUnloadLibrary();
+}
+
 TEST(Shell, CallbacksFillTheWindowRecords) {
     vekApplication app;
     gfWindowSettings settings{};

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gf.h"
 #include "pointerEvent.h"
+#include "testPaths.h"
+#include "texturePixels.h"
 #include "vekDialogImage.h"
 #include "vekImage.h"
 #include "vekImageFader.h"
@@ -11,6 +18,8 @@
 #include "xuiCheckbox.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
+#include "xuiRenderContext.h"
+#include "xuiTexture.h"
 
 namespace vek {
 namespace {
@@ -156,6 +165,41 @@ TEST(DialogFrame, AFrameMissingAPieceDrawsNothing) {
     frame.render(nullptr);
     for (int piece = 0; piece < vekDialogImage::kPieceCount; ++piece) EXPECT_EQ(frame.getPiece(piece), nullptr);
     EXPECT_STREQ(vekDialogImage::pieceId(vekDialogImage::kBottomRight), L"ha_diag_bright");
+}
+
+// The stretched centre is kept from one render to the next; a frame given a new size must still
+// fill it.
+TEST(DialogFrame, ItsCentreFillsTheFrameAgainAfterTheFrameChangesSize) {
+    gfLoadLibrary(test::kDisplayLibrary);
+    ASSERT_TRUE(gfInitialize("BESTPERF"));
+    constexpr uint32_t kEdge = 0xFF802020u, kCentre = 0xFF20A040u;
+    auto solid = [](int w, int h, uint32_t argb) {
+        auto* t = new xuiTexture(gfSDLCreateTexture(w, h, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) test::pixelAt(t->getTexture(), x, y) = argb;
+        return std::unique_ptr<xuiTexture>(t);
+    };
+    std::vector<std::unique_ptr<xuiTexture>> pieces;
+    vekDialogImage frame;
+    for (int piece = 0; piece < vekDialogImage::kPieceCount; ++piece) {
+        pieces.push_back(piece == vekDialogImage::kCentre ? solid(4, 4, kCentre) : solid(12, 12, kEdge));
+        frame.setPiece(piece, pieces.back().get());
+    }
+    for (auto [w, h] : {std::pair{200, 150}, std::pair{320, 260}, std::pair{200, 150}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        frame.setBounds(0, 0, w, h, false);
+        auto target = solid(400, 300, 0xFF000000u);
+        xuiRenderContext ctx(target.get());
+        ctx.setClip({0, 0, 400, 300});
+        frame.render(&ctx);
+        // The centre's last pixels, and the first one past them.
+        const int right = 24 + (w - 44) - 1, bottom = 30 + (h - 63) - 1;
+        EXPECT_EQ(test::pixelAt(target->getTexture(), right, bottom), kCentre);
+        EXPECT_EQ(test::pixelAt(target->getTexture(), 24, 30), kCentre);
+        EXPECT_NE(test::pixelAt(target->getTexture(), right + 1, bottom + 1), kCentre);
+    }
+    pieces.clear();
+    gfUnloadLibrary();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "colourBox.h"
 #include "sceneFixture.h"
 #include "vekInteractiveEndItem.h"
 #include "vekInteractiveSet.h"
@@ -8,6 +11,8 @@
 #include "vekScore.h"
 #include "vekSpecialItem1.h"
 #include "vekSpecialItem2.h"
+#include "xuiRenderContext.h"
+#include "xuiRenderingTraversal.h"
 
 namespace vek {
 namespace {
@@ -166,6 +171,42 @@ TEST_F(AreaTest, PicksAndTheOpenListAreRestoredIntoTheSameSlots) {
     EXPECT_FALSE(items[3]->hasFlags(xuiFlagRender));
 }
 
+// A found entry's slot had refilled: its picked record puts it back in the slot, and the open
+// entry saved for that slot, the one that was showing, takes the slot from it.
+TEST_F(AreaTest, ASlotThatRefilledIsRestoredWithItsNewEntry) {
+    std::vector<vekEyeSpyImage*> items;
+    for (int i = 0; i < 12; ++i) items.push_back(item(L"obj" + std::to_wstring(i), 20 + 40 * i, 50));
+    for (vekEyeSpyImage* i : items) entry({L"Thing"}, {i});
+    area->indexObjectIds();
+    area->setPickedRecords(false, {L"(hall:0,1,1):3['obj3']"});
+    std::vector<std::wstring> open;
+    for (int s = 0; s < 10; ++s) open.push_back((s == 3 ? L"obj10" : L"obj" + std::to_wstring(s)) + L":" + std::to_wstring(s));
+    area->restorePicks(false);
+    playlist->restoreOrder(open, false);
+    ASSERT_NE(playlist->slot(3), nullptr);
+    EXPECT_EQ(playlist->slot(3)->getItems()[0], items[10]);
+    EXPECT_FALSE(playlist->slot(3)->isTaken());
+    EXPECT_TRUE(items[3]->isPicked()) << "the old entry stays found";
+}
+
+// A scene started afresh, without its document read again, offers the items found before.
+TEST_F(AreaTest, AFreshStartPutsTheFoundItemsBack) {
+    vekEyeSpyImage* vase = item(L"objvase", 100, 50);
+    vekEyeSpyImage* cup = item(L"objcup", 300, 50);
+    entry({L"Vase"}, {vase});
+    entry({L"Cup"}, {cup});
+    layOut();
+    press(centreOf(vase));
+    update(4.0f);
+    ASSERT_TRUE(vase->isCollected());
+    ASSERT_EQ(vase->getParent(), objects);
+    area->clearPickedRecords(false);
+    area->beginScene(false, false);
+    EXPECT_FALSE(vase->isPicked());
+    EXPECT_FALSE(vase->isCollected());
+    EXPECT_TRUE(vase->hasFlags(xuiFlagRender));
+}
+
 TEST_F(AreaTest, RestoreTakesOnlyRecordsOfThisSceneAndRefusesDamagedOnes) {
     std::vector<vekEyeSpyImage*> items;
     for (int i = 0; i < 12; ++i) items.push_back(item(L"obj" + std::to_wstring(i), 20 + 40 * i, 50));
@@ -318,6 +359,89 @@ TEST_F(AreaTest, ACollectibleFoundByItsPixelsFliesToThePanel) {
     EXPECT_EQ(lock->getState(), vekSpecialItem1::kCollected);
     EXPECT_EQ(lock->absoluteBounds(), (xuiRect{700, 560, 12, 12})) << "it ends on its place on the panel";
     EXPECT_FALSE(lock->hasFlags(xuiFlagRender));
+}
+
+// The templates' pictures are strips of frames side by side, and the document sizes each
+// template to its whole strip: what plays must still show one frame, centred where it belongs.
+class FeedbackPlaceTest : public AreaTest {
+protected:
+    static constexpr int kFrame = 16, kFrames = 4;
+    static constexpr uint32_t kFirstFrame = 0xFFE0C020u, kLaterFrames = 0xFF20C0E0u;
+
+    void SetUp() override {
+        AreaTest::SetUp();
+        for (int which = 0; which < vekEyeSpyArea::kAnimationCount; ++which) {
+            vekEyeSpyAnimation* t = area->getTemplate(which);
+            t->setTexture(strip());
+            t->setFrameSize(kFrame, kFrame);
+            t->setBounds(0, 0, kFrame * kFrames, kFrame, false);
+        }
+    }
+
+    xuiTexture* strip() {
+        gfTexture* picture = gfSDLCreateTexture(kFrame * kFrames, kFrame, 32, gfPixelRMask, gfPixelGMask, gfPixelBMask, gfPixelAMask);
+        for (int y = 0; y < kFrame; ++y)
+            for (int x = 0; x < kFrame * kFrames; ++x) test::pixelAt(picture, x, y) = x < kFrame ? kFirstFrame : kLaterFrames;
+        textures.push_back(std::make_unique<xuiTexture>(picture));
+        return textures.back().get();
+    }
+
+    // What the screen shows of the first frame.
+    xuiRect firstFrameOnScreen() {
+        xuiTexture screen;
+        screen.resize(800, 600);
+        xuiRenderContext context(&screen);
+        context.setClip({0, 0, 800, 600});
+        xuiRenderingTraversal(&context).traverse(root.get());
+        return test::boxOfColour(screen.getTexture(), kFirstFrame);
+    }
+};
+
+TEST_F(FeedbackPlaceTest, EachFeedbackShowsOneFrameCentredWhereItBelongs) {
+    struct Case {
+        const char* what;
+        std::function<xuiPoint(vekEyeSpyImage*)> play;  // answers where the frame's middle belongs
+    };
+    const Case cases[] = {
+        {"the hint, on the item it points at", [&](vekEyeSpyImage* vase) { area->showHint(); return centreOf(vase); }},
+        {"the find, on the item found",
+         [&](vekEyeSpyImage* vase) {
+             xuiPoint middle = centreOf(vase);
+             press(middle);
+             return middle;
+         }},
+        {"the miss, at the click (3 px left, 5 px down)",
+         [&](vekEyeSpyImage*) {
+             xuiPoint click = onScreen(400, 300);
+             press(click);
+             return xuiPoint{click.x - 3, click.y + 5};
+         }},
+        {"the carried item's pick-up, on its bounds",
+         [&](vekEyeSpyImage*) {
+             area->playMiniSuccess({300, 200, 40, 30});
+             return xuiPoint{320, 215};
+         }},
+        {"the panel's mark, at its point (2 px right)",
+         [&](vekEyeSpyImage*) {
+             area->playPanel(500, 450);
+             return xuiPoint{502, 450};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area->reset();
+        // Smaller than a frame: a found item is lifted above the scene and would cover it.
+        vekEyeSpyImage* vase = item(L"objvase" + std::to_wstring(&c - cases), 100, 50, 8, 6);
+        entry({L"Vase"}, {vase});
+        layOut();
+        xuiPoint wanted = c.play(vase);
+        vekTreeChanges::apply();
+        xuiRect drawn = firstFrameOnScreen();
+        EXPECT_EQ(drawn.w, kFrame) << "one frame of the strip";
+        EXPECT_EQ(drawn.x + drawn.w / 2, wanted.x);
+        EXPECT_EQ(drawn.y + drawn.h / 2, wanted.y);
+        update(2.0f);
+    }
 }
 
 }  // namespace

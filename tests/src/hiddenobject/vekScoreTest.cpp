@@ -6,6 +6,7 @@
 #include "sceneFixture.h"
 #include "vekApplication.h"
 #include "vekFloatingPoints.h"
+#include "vekPoints.h"
 #include "vekScore.h"
 #include "vekScoringTable.h"
 #include "xuiCharInfo.h"
@@ -179,6 +180,34 @@ TEST_F(ScoreTest, CollectiblesAndPenalties) {
     score.applyShufflePenalty();
     score.applySkipPenalty();
     EXPECT_EQ(score.getTotal(), 100000 - k(T::kMatchThreeShufflePenalty) - k(T::kSkipPuzzlePenalty));
+}
+
+// Constants at the ends of what a scoring file can give: every award, bonus and penalty keeps
+// the total within the range the game keeps its sums in.
+TEST_F(ScoreTest, TheLargestConstantsOfAFileKeepTheTotalInRange) {
+    for (const char* extreme : {"2147483647", "-2147483648"}) {
+        SCOPED_TRACE(extreme);
+        std::vector<std::string> lines;
+        for (int i = 0; i < T::kConstantCount; ++i) lines.push_back(std::string(T::nameOf(i)) + "=" + extreme);
+        score.scoring().parse(lines);
+        score.resetBonuses(true);
+        score.setTotal(vekPoints::kLimit);
+        for (int round = 0; round < 3; ++round, gNow += 10) {
+            score.awardObjectPicked(0, 0);
+            score.awardStdObjectFound(0, 0);
+            score.awardWordFound(0, 0);
+            score.awardMatchThree(0, 0, 5, 1000, 1000);
+            score.awardSpecialItem1(0, 0);
+            score.awardHiddenItem(0, 0, 1, 25);
+            score.awardHiddenItem(0, 0, 25, 25);
+            score.setSearchLimit(0);
+            score.countCompletedSet(false);
+            score.applyHintPenalty();
+            score.addPoints(k(T::kFinalePuzzle));
+            EXPECT_LE(score.getTotal(), vekPoints::kLimit);
+            EXPECT_GE(score.getTotal(), -vekPoints::kLimit);
+        }
+    }
 }
 
 TEST_F(ScoreTest, TheSearchBonusComesWithEveryEntryFromTheLimitOnUntilAHint) {

@@ -11,15 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "colourBox.h"
 #include "gf.h"
 #include "pointerEvent.h"
 #include "testPaths.h"
 #include "texturePixels.h"
 #include "vekApplication.h"
+#include "vekNodeKind.h"
 #include "vekXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
+#include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
+#include "xuiRenderContext.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
@@ -93,6 +97,28 @@ protected:
     template <typename T>
     static T* find(xuiNode* root, int kind, const wchar_t* id) {
         return static_cast<T*>(xuiNodeSearchTraversal::findById(root, kind, id));
+    }
+
+    // A feedback template's picture as the content gives it: a strip of square frames side by
+    // side, the first in a colour of its own, the template sized (as a document sizes an image)
+    // to the whole strip.
+    static constexpr uint32_t kFirstFrame = 0xFFE0C020u;
+    void giveStrip(xuiImage* image, int frame, int frames) {
+        image->setTexture(picture(frame * frames, frame, [frame](int x, int) { return x < frame ? kFirstFrame : 0xFF20C0E0u; }));
+        image->setFrameSize(frame, frame);
+        image->setBounds(image->bounds().x, image->bounds().y, frame * frames, frame, false);
+    }
+    // The box of the first frame's pixels that the shown feedback animations below root draw,
+    // each where the frame pass draws it (root and their parents standing at the screen's
+    // origin); nothing else is drawn over them.
+    static xuiRect drawnFirstFrames(xuiNode* root) {
+        xuiTexture screen;
+        screen.resize(800, 600);
+        xuiRenderContext context(&screen);
+        context.setClip({0, 0, 800, 600});
+        for (xuiNode* node : xuiNodeSearchTraversal::findAll(root, vekKindEyeSpyAnimation))
+            if (node->hasFlags(xuiFlagRender)) static_cast<xuiImage*>(node)->render(&context);
+        return boxOfColour(screen.getTexture(), kFirstFrame);
     }
 
     std::vector<std::unique_ptr<xuiTexture>> textures;

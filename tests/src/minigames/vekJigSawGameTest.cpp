@@ -185,6 +185,23 @@ TEST_F(JigSaw, SetupCutsAndScattersAroundThePicture) {
     }
 }
 
+TEST_F(JigSaw, ThePiecesAreScatteredOffTheDevicePanel) {
+    // Where the game's panel lies, across the screen's bottom.
+    const xuiRect onScreen{4, 448, 792, 148};
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        build();
+        panel->setAutoLayout(false, false, false, false);
+        panel->setBounds(onScreen.x, onScreen.y, onScreen.w, onScreen.h, true);
+        seedRandom(seed);
+        game->setup(L"marsh", nullptr, level.get());
+        for (int i = 0; i < 4; ++i) {
+            xuiRect b = piece(i)->absoluteBounds();
+            EXPECT_FALSE(b.overlaps(onScreen))
+                << "seed " << seed << ": piece " << i << " at " << b.x << ", " << b.y;
+        }
+    }
+}
+
 TEST_F(JigSaw, AWholeDrawOfFourQuartersIsUpright) {
     // The seed whose second draw is the largest one, after a first that turns the piece.
     uint32_t seed = 1;

@@ -262,5 +262,42 @@ TEST_F(Board, FreshBoardsFillAndRefillWithFewTypes) {
     }
 }
 
+// The move searches on a board that was never prepared, or was cleared at the level's end,
+// find no move and touch no cell.
+TEST_F(Board, MoveSearchesOnABoardWithoutCellsFindNothing) {
+    LevelSpec s;
+    s.shape = kFiller;
+    loadGame(s);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "never prepared" : "cleared");
+        EXPECT_TRUE(board->noMovesLeft());
+        EXPECT_EQ(board->findSwapPartner(1, 1), nullptr);
+        EXPECT_FALSE(board->canMoveMakeRun(1, 1));
+        board->showHintMove();
+        game->setup(L"test", false, false);
+        board->clear();
+    }
+}
+
+// Items dropped in and falling with the largest tuning values a file can give land in their
+// cells like any others.
+TEST_F(Board, ItemsLandWithTheLargestTuningValues) {
+    LevelSpec s;
+    s.shape = withA(kFiller, {{0, 2}, {1, 2}, {2, 2}});
+    loadGame(s);
+    stepRoot = board;
+    game->getTuning().parse("kDropInVel=1e30\nkDropDownVel=1e30\nkDropVelIncr=1e30\nkDropVelCascadeIncr=1e30\n"
+                            "kClearIconScaleOutStep=1e30\nkClearIconScaleOutStepIncr=1e30\n"
+                            "kPowerUpFrameDuration=1e30\nkBombAnimFrameDuration=1e30\n");
+    game->setup(L"test", false, false);
+    ASSERT_TRUE(settle());
+    setKeys(s.shape);
+    board->resolveMatches();
+    ASSERT_TRUE(settle());
+    for (const std::string& row : keysOf()) EXPECT_EQ(row.find(' '), std::string::npos);
+    vekMatchThreeGameItem* fell = cell(1, 2)->getItem();
+    EXPECT_EQ(fell->bounds().y, cell(1, 2)->bounds().y);
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "miniGameFixture.h"
 #include "vekEyeSpyAnimation.h"
+#include "vekNodeKind.h"
 #include "vekPlaceGame.h"
 #include "vekPlaceGameObject.h"
 #include "vekPlaceGameObjects.h"
@@ -267,12 +268,31 @@ TEST_F(PlaceObjects, HintChargesAndMarksAWaitingPlace) {
     game->showHint();
     EXPECT_EQ(1000 - score.getTotal(), 1) << "one hint charged";
     EXPECT_TRUE(game->isHintShowing());
-    xuiRect target = game->getShown().front()->getTarget();
-    xuiRect hint = game->getHintAnimation()->bounds();
-    EXPECT_EQ(hint.x + hint.w / 2, target.x + target.w / 2);
     placeEach();
     game->showHint();
     EXPECT_EQ(1000 - score.getTotal(), 1) << "an empty tray charges nothing";
+}
+
+TEST_F(PlaceObjects, TheHintAndAPlacedCopyShowOneFrameOnThePlace) {
+    for (const wchar_t* id : {L"eyespyanimhint", L"eyespyanimsucess", L"eyespyanimwrong"})
+        giveStrip(find<xuiImage>(ui, vekKindEyeSpyAnimation, id), 10, 3);
+    game->setup(1);
+    Object* copy = game->getShown().front();
+    xuiRect target = copy->getTarget();
+    game->showHint();
+    xuiRect drawn = drawnFirstFrames(game.get());
+    EXPECT_EQ(drawn.w, 10) << "one frame of the strip";
+    EXPECT_EQ(drawn.x + 5, target.x + target.w / 2);
+    EXPECT_EQ(drawn.y + 5, target.y + target.h / 2);
+    run(2.0f);
+    placeEach();
+    // A success on the place and one on the same place of the other picture.
+    drawn = drawnFirstFrames(game.get());
+    int here = target.x + target.w / 2, there = here + (copy->getSource()->getSide() == Object::kLeft ? 400 : -400);
+    EXPECT_EQ(drawn.h, 10);
+    EXPECT_EQ(drawn.x + 5, std::min(here, there));
+    EXPECT_EQ(drawn.right() - 5, std::max(here, there));
+    EXPECT_EQ(drawn.y + 5, target.y + target.h / 2);
 }
 
 TEST_F(PlaceObjects, TheGameIsWonOnceTheAnimationsEnd) {

@@ -6,6 +6,7 @@
 #include "puzzleTest.h"
 #include "pointerEvent.h"
 #include "vekEyeSpyAnimation.h"
+#include "vekNodeKind.h"
 #include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "vekScore.h"
@@ -208,6 +209,43 @@ TEST_F(SpotDiff, HintCostsOnlyWhileADifferenceIsLeft) {
     clickObject(game->getObjects()[0]);
     game->showHint();
     EXPECT_EQ(test::counts(score).hints, 1);
+}
+
+TEST_F(SpotDiff, TheHintAFindAndAMissShowOneFrameWhereTheyBelong) {
+    for (const wchar_t* id : {L"eyespyanimhint", L"eyespyanimsucess", L"eyespyanimwrong"})
+        giveStrip(find<xuiImage>(frame, vekKindEyeSpyAnimation, id), 20, 4);
+    auto middle = [](const xuiRect& r) { return xuiPoint{r.x + r.w / 2, r.y + r.h / 2}; };
+    struct Case {
+        const char* what;
+        std::function<std::vector<xuiPoint>()> play;  // answers where the frames' middles belong
+    };
+    const Case cases[] = {
+        {"the hint, on the difference left", [&] {
+             game->showHint();
+             return std::vector{middle(game->getObjects()[0]->bounds())};
+         }},
+        {"a find, on the difference found and on its place in the other picture", [&] {
+             xuiPoint at = middle(game->getObjects()[0]->bounds());
+             clickObject(game->getObjects()[0]);
+             return std::vector{at, xuiPoint{at.x < kPictureWidth ? at.x + kPictureWidth : at.x - kPictureWidth, at.y}};
+         }},
+        {"a miss, at the click", [&] {
+             click(300, 100);
+             return std::vector{xuiPoint{300, 100}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(1);
+        std::vector<xuiPoint> wanted = c.play();
+        auto [left, right] = std::minmax_element(wanted.begin(), wanted.end(), [](xuiPoint a, xuiPoint b) { return a.x < b.x; });
+        xuiRect drawn = drawnFirstFrames(&root);
+        EXPECT_EQ(drawn.h, 20) << "one frame of the strip";
+        EXPECT_EQ(drawn.x + 10, left->x);
+        EXPECT_EQ(drawn.right() - 10, right->x);
+        EXPECT_EQ(drawn.y + 10, left->y);
+        run(&root, 3.0f);
+    }
 }
 
 TEST_F(SpotDiff, RestoreFromGoodAndBadEntries) {
