@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vek {
 
@@ -62,8 +63,12 @@ gfPixelRect common(const gfPixelRect& a, const gfPixelRect& b) {
 
 }  // namespace
 
+// Under X11 SDL would otherwise make the surface a texture that a renderer draws whole at each
+// update. Drivers without a framebuffer of their own (Wayland) need that texture, and keep it.
 void gfSurfacePresenter::preferPlainSurface() {
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 bool gfSurfacePresenter::present(SDL_Window* window, const gfTexture* screen,

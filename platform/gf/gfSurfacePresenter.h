@@ -15,8 +15,8 @@ namespace vek {
 
 class gfSurfacePresenter {
 public:
-    // Uses the window system's own framebuffer for the window's surface rather than one that
-    // SDL draws through a renderer; a hint the user set stays as it is.
+    // Uses the window system's own framebuffer for the window's surface where it has one, rather
+    // than one that SDL draws through a renderer; a hint the user set stays as it is.
     static void preferPlainSurface();
 
     // changed: picture rectangles drawn since the last present; exposed: the window lost what it
