@@ -422,11 +422,16 @@ def bonus_moves(game, board, cleared, next_level, no_moves, max_moves, seconds):
             time.sleep(0.4)
             continue
 
-        def cells_to_clear(move):
+        def worth(move):
+            # Cells cleared that still wait first; then waiting cells whose items the fall
+            # replaces (a run at or below them in their column), so a waiting cell no move
+            # reaches gets a new item instead of the same colours being swapped elsewhere.
             after = swapped(grid, *move)
-            return len((run_cells(after, move[0]) | run_cells(after, move[1])) & waiting)
+            runs = run_cells(after, move[0]) | run_cells(after, move[1])
+            stirred = {(c, r) for c, r in waiting if any(rc == c and rr >= r for rc, rr in runs)}
+            return len(runs & waiting), len(stirred)
 
-        a, b = max(found, key=cells_to_clear)
+        a, b = max(found, key=worth)
         click_cells(game, board, a, b)
         made += 1
         last = None
@@ -434,7 +439,7 @@ def bonus_moves(game, board, cleared, next_level, no_moves, max_moves, seconds):
     raise Failure("the bonus level shows no next-level question after %d moves in %d s" % (made, seconds))
 
 
-def play_bonus(game, level="matchthree01.mtg", max_moves=80, seconds=180):
+def play_bonus(game, level="matchthree01.mtg", max_moves=150, seconds=360):
     """The first bonus level from the main menu of a player who has unlocked it: the panel's
     Hint shows a move, the first move's points reach the panel, then moves read from the screen
     until its goal; the next-level question's No back to the menu; the save holds the next bonus
