@@ -1,5 +1,7 @@
 #include "vekPda.h"
 
+#include <algorithm>
+
 #include "vekApplication.h"
 #include "vekClock.h"
 #include "vekImage.h"
@@ -108,6 +110,13 @@ void vekPda::restoreButton(int index) {
 }
 
 void vekPda::showButton(int index, bool show) { vekApplication::showNode(getButton(index), show); }
+
+bool vekPda::showsButtonAt(int x, int y) {
+    if (!hasFlags(xuiFlagRender)) return false;
+    return std::any_of(buttons.begin(), buttons.end(), [x, y](xuiButton* button) {
+        return button && button->hasFlags(xuiFlagRender) && button->absoluteBounds().containsPoint(x, y);
+    });
+}
 
 void vekPda::placePenaltyPopups() {
     if (!scoreKeeper) return;

@@ -91,6 +91,9 @@ public:
     // Gives the button back the state it had before the last enableButton.
     void restoreButton(int index);
     void showButton(int index, bool show);
+    // Whether the screen point lies on a button the panel shows, enabled or not: the views
+    // drawn over the panel's place leave such a press to the panel.
+    bool showsButtonAt(int x, int y);
     void showLabel(int index, bool show);
     void refreshLabel(int index);
     void keepLabelFormats();

@@ -10,8 +10,10 @@
 #include "vekFades.h"
 #include "vekNodeKind.h"
 #include "vekPanelButtons.h"
+#include "vekPda.h"
 #include "vekPlayerProfile.h"
 #include "vekScore.h"
+#include "vekScreenSpace.h"
 #include "vekSpotDiffObject.h"
 #include "vekSpotDiffObjects.h"
 #include "xuiEvent.h"
@@ -222,9 +224,18 @@ bool vekSpotDiffGame::handleEvent(const xuiEvent* ev) {
         }
         return true;
     }
+    if (onPanelButton(ev->x, ev->y)) return false;
     if (scoreKeeper) scoreKeeper->registerMiss(ev->x, ev->y);
     playWrong(ev->x, ev->y);
     return false;
+}
+
+// The device panel lies below the pictures, inside the band this view takes presses in, and is
+// offered them after it: a press on one of its buttons belongs to the panel.
+bool vekSpotDiffGame::onPanelButton(int x, int y) const {
+    vekPda* panel = application ? application->devicePanel : nullptr;
+    xuiPoint screen = parentToScreen(this, {x, y});
+    return panel && panel->showsButtonAt(screen.x, screen.y);
 }
 
 bool vekSpotDiffGame::addCopy(vekEyeSpyAnimation* templ, int centreX, int centreY, xuiSFX* sound) {

@@ -70,6 +70,7 @@ private:
     bool openLayout(int layoutChoice, xuiContainer*& leftSide, xuiContainer*& rightSide);
     void dress(xuiContainer* leftSide, xuiContainer* rightSide);
     void placeCrosshair(int x, int y);
+    bool onPanelButton(int x, int y) const;
     void playSuccess(const xuiRect& r);
     void playWrong(int x, int y);
     bool addCopy(vekEyeSpyAnimation* templ, int centreX, int centreY, xuiSFX* sound);

@@ -453,7 +453,9 @@ def carried_at(image, item, pointer):
 
 def carry_and_use(game, extras):
     """Carries each interactive item to its target until one is used: only those whose entry
-    the list shows at the moment can be."""
+    the list shows at the moment can be. One the hint pointed at has been used already."""
+    if any(use.done for use in extras.uses):
+        return
     for attempt in range(2):
         for use in extras.uses:
             if carry_to_target(game, use):

@@ -291,6 +291,30 @@ TEST_F(ApplicationPuzzles, WithoutTheHowToPlaySpotTheDifferencePlaysAtOnce) {
     EXPECT_EQ(app.spotDiffGame->getPlaying(), 1);
 }
 
+// A won round stays kept as won: a later visit finds nothing left to find, and its end dialog
+// leads back to the map, so the player is never left before two pictures alike.
+TEST_F(ApplicationPuzzles, AWonLocationVisitedAgainEndsAtItsDoneDialog) {
+    write("spots.std", kSpots);
+    profile->isfirsttimestdgame = false;
+    app.sceneName = L"mill";
+    app.loadSpotDiffGame(L"spots.std");
+    app.beginSpotDiffRound(2);
+    for (vekSpotDiffObject* object : app.spotDiffGame->getObjects()) object->setFound(true);
+    app.activity = kActivitySpotDiff;
+    app.setActivity(kActivityMap);
+    app.unloadSpotDiffGame();
+    app.loadSpotDiffGame(L"spots.std");
+    app.beginSpotDiffRound(2);
+    EXPECT_EQ(profile->objects, 0);
+    app.activity = kActivitySpotDiff;
+    vekApplication::showNode(app.spotDiffGame, true);
+    app.showSpotDiffHowToPlay();
+    run(0.3f);
+    EXPECT_TRUE(app.isDialogOpen(kDlgSpotDiffGameDone));
+    app.onCommand(L"spotDiffGameDoneOkBtn");
+    EXPECT_EQ(app.requestedScreen, kScreenMap);
+}
+
 TEST_F(ApplicationPuzzles, TheWinOfSpotTheDifferenceLeadsToTheMap) {
     app.activity = kActivitySpotDiff;
     app.onMiniGameWon();

@@ -17,6 +17,7 @@
 #include "vekJigSawGame.h"
 #include "vekMatchThreeGame.h"
 #include "vekMatchTwoGameBoard.h"
+#include "vekNodeKind.h"
 #include "vekOstrel.h"
 #include "vekPda.h"
 #include "vekPlaceGame.h"
@@ -30,6 +31,7 @@
 #include "vekWordSearchGame.h"
 #include "vekWordSearchGameTile.h"
 #include "vekWordSearchGameTiles.h"
+#include "xuiButton.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
@@ -94,6 +96,17 @@ TEST_F(PuzzleContent, EachResourceIdOfTheMainDocumentNamesOneResource) {
     for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, xuiKindResource))
         if (!node->getId().empty()) ++seen[node->getId()];
     ASSERT_FALSE(seen.empty());
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << os::toUtf8(id);
+}
+
+// The game opens a dialog by its id, taking the first of that id in the document: a second one,
+// in another game's dialogs, would never show, and that game's screen would open the first.
+TEST_F(PuzzleContent, EachDialogIdOfTheMainDocumentNamesOneDialog) {
+    std::map<std::wstring, int> seen;
+    for (int kind : {vekKindLeaveDialog, vekKindMissionDialog})
+        for (xuiNode* node : xuiNodeSearchTraversal::findAll(app.mainDocument, kind))
+            if (!node->getId().empty()) ++seen[node->getId()];
+    ASSERT_TRUE(seen.count(L"helpDlg9"));
     for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << os::toUtf8(id);
 }
 
@@ -253,6 +266,40 @@ TEST_F(PuzzleContent, SpotTheDifferenceLocationsPlayToTheirEnd) {
             EXPECT_EQ(game->getPlaying(), 0);
             app.unloadSpotDiffGame();
         }
+}
+
+// The device panel lies in the band the pictures take presses in: a press on one of the buttons
+// the panel shows is the panel's, never a miss of the round; a press on the pictures still is.
+TEST_F(PuzzleContent, APressOnThePanelsButtonsIsNoMissOfSpotTheDifference) {
+    app.sceneName = L"mill";
+    app.loadSpotDiffGame(L"spot_mill.std");
+    vekSpotDiffGame* game = app.spotDiffGame;
+    vekScore* keeper = game->getScoreKeeper();
+    ASSERT_NE(keeper, nullptr);
+    vekApplication::showNode(game, true);
+    app.activity = kActivitySpotDiff;
+    app.setMiniGamePdaButtons(true, true, false);
+    seedRandom(9);
+    game->setup(10, vekSpotDiffGame::kLayoutLeft);
+    game->setPlaying(1);
+    for (int index : {kPdaHintButton, kPdaMenuButton, kPdaPauseButton}) {
+        SCOPED_TRACE(index);
+        xuiButton* button = app.devicePanel->getButton(index);
+        xuiRect b = button->absoluteBounds();
+        const int x = b.x + b.w / 2, y = b.y + b.h / 2;
+        ASSERT_TRUE(y > 37 && y < 578) << "the button lies in the pictures' band";
+        app.routeInput(test::pointerEvent(xuiMouseMotion, x, y));
+        app.routeInput(test::pointerEvent(xuiMouseButtonDown, x, y));
+        EXPECT_EQ(button->getState(), xuiButtonPushed) << "the panel takes the press";
+        EXPECT_EQ(keeper->getMissCount(), 0);
+        EXPECT_EQ(game->getAnimationCount(), 0u) << "no wrong-click mark";
+        app.routeInput(test::pointerEvent(xuiMouseMotion, 10, 590));
+    }
+    // The band between the pictures' frame and the title: no difference lies there.
+    app.routeInput(test::pointerEvent(xuiMouseButtonDown, 200, 46));
+    EXPECT_EQ(keeper->getMissCount(), 1);
+    EXPECT_EQ(game->getAnimationCount(), 1u);
+    app.unloadSpotDiffGame();
 }
 
 }  // namespace
