@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "builtArchive.h"
 #include "gf.h"
 #include "gfvfs.h"
 #include "os.h"
@@ -46,9 +47,7 @@ public:
 
 class PlacingGames : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vek-placing-" + std::to_string(getpid()) + "-" +
-                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = test::userFolderOfThisTest("vek-placing");
     PlacingApplication app;
     vekPlayerProfile profile;
     vekLevel level;
@@ -56,17 +55,8 @@ protected:
     vekScore* score = nullptr;
 
     void SetUp() override {
-        std::filesystem::create_directories(folder);
-        gfLoadLibrary(test::kDisplayLibrary);
-        ASSERT_TRUE(gfInitialize("BESTPERF"));
-        gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
-        gfvfsMountArchive(L"archive", os::fromUtf8(std::string(test::kGameFolder) + "/Vellmarsh.z"));
-        gfvfsSetDefaultMount(L"archive");
-        app.screenTexture = new xuiTexture();
-        app.screenTexture->resize(800, 600);
-        app.options.setDataFolder(os::fromUtf8(folder.string() + "/"));
-        app.loadGameData();
-        ASSERT_NE(app.mainDocument, nullptr);
+        test::startOnBuiltArchive(app, folder);
+        if (HasFatalFailure()) return;
         app.currentProfile = &profile;
         app.currentLevel = &level;
         panel = app.devicePanel;
@@ -78,10 +68,7 @@ protected:
     void TearDown() override {
         app.currentProfile = nullptr;
         app.currentLevel = nullptr;
-        app.shutdown();
-        gfvfsUnmount(L"archive");
-        gfUnloadLibrary();
-        std::filesystem::remove_all(folder);
+        test::stopOnBuiltArchive(app, folder);
     }
     void frames(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) app.runFrame(0.05f);

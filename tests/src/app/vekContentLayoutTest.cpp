@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "builtArchive.h"
 #include "gf.h"
 #include "gfvfs.h"
 #include "os.h"
@@ -130,26 +131,13 @@ std::wstring upper(std::wstring text) {
 class ContentLayout : public testing::Test {
 protected:
     void SetUp() override {
-        gfLoadLibrary(test::kDisplayLibrary);
-        ASSERT_TRUE(gfInitialize("BESTPERF"));
-        gfSDLEnable(gfFeatureBlend | gfFeatureTextureAlpha);
-        gfvfsMountArchive(L"archive", os::fromUtf8(std::string(test::kGameFolder) + "/Vellmarsh.z"));
-        gfvfsSetDefaultMount(L"archive");
-        app.screenTexture = new xuiTexture();
-        app.screenTexture->resize(kScreenWidth, kScreenHeight);
-        folder = std::filesystem::temp_directory_path() / ("vek-layout-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        app.options.setDataFolder(os::fromUtf8(folder.string() + "/"));
-        app.loadGameData();
-        ASSERT_NE(app.mainDocument, nullptr);
+        test::startOnBuiltArchive(app, folder);
+        if (HasFatalFailure()) return;
         meter = std::make_unique<InkMeter>();
     }
     void TearDown() override {
         meter.reset();
-        app.shutdown();
-        gfvfsUnmount(L"archive");
-        gfUnloadLibrary();
-        std::filesystem::remove_all(folder);
+        test::stopOnBuiltArchive(app, folder);
     }
 
     xuiNode* node(const std::wstring& id, int kind) const { return app.findNodeByIdAndKind(id, kind, app.mainDocument); }
@@ -307,7 +295,7 @@ protected:
     }
 
     vekOstrel app;
-    std::filesystem::path folder;
+    std::filesystem::path folder = test::userFolderOfThisTest("vek-layout");
     std::unique_ptr<InkMeter> meter;
     std::vector<std::string> problems;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Random.h"
+#include "builtArchive.h"
 #include "gf.h"
 #include "gfvfs.h"
 #include "os.h"
@@ -44,22 +45,10 @@ class PuzzleContent : public testing::Test {
 protected:
     vekOstrel app;
     vekScore score;
+    std::filesystem::path folder = test::userFolderOfThisTest("vek-puzzles");
 
-    void SetUp() override {
-        gfLoadLibrary(test::kDisplayLibrary);
-        ASSERT_TRUE(gfInitialize("BESTPERF"));
-        gfvfsMountArchive(L"archive", os::fromUtf8(std::string(test::kGameFolder) + "/Vellmarsh.z"));
-        gfvfsSetDefaultMount(L"archive");
-        app.screenTexture = new xuiTexture();
-        app.screenTexture->resize(800, 600);
-        app.loadGameData();
-        ASSERT_NE(app.mainDocument, nullptr);
-    }
-    void TearDown() override {
-        app.shutdown();
-        gfvfsUnmount(L"archive");
-        gfUnloadLibrary();
-    }
+    void SetUp() override { test::startOnBuiltArchive(app, folder); }
+    void TearDown() override { test::stopOnBuiltArchive(app, folder); }
 
     // The views take updates once shown, as their activity shows them.
     void run(float seconds) {
