@@ -62,9 +62,9 @@ std::vector<gfEvent> typedText(const char* text) {
     return typed;
 }
 
-void clampPoint(const gfWindow* window, int* x, int* y) {
+void toPicture(const gfWindow* window, int* x, int* y) {
     if (window) {
-        window->clampToPicture(x, y);
+        window->eventToPicture(x, y);
     } else {
         *x = std::max(*x, 0);
         *y = std::max(*y, 0);
@@ -149,7 +149,7 @@ std::vector<gfEvent> gfEventTranslator::translate(const SDL_Event& event, const 
     case SDL_MOUSEMOTION: {
         gfEvent e = blank(gfMouseMotion);
         int x = event.motion.x, y = event.motion.y;
-        clampPoint(window, &x, &y);
+        toPicture(window, &x, &y);
         e.motion.state = static_cast<uint8_t>(event.motion.state & 7u);
         e.motion.x = static_cast<uint16_t>(x);
         e.motion.y = static_cast<uint16_t>(y);
@@ -161,7 +161,7 @@ std::vector<gfEvent> gfEventTranslator::translate(const SDL_Event& event, const 
     case SDL_MOUSEBUTTONUP: {
         gfEvent e = blank(event.type == SDL_MOUSEBUTTONDOWN ? gfMouseButtonDown : gfMouseButtonUp);
         int x = event.button.x, y = event.button.y;
-        clampPoint(window, &x, &y);
+        toPicture(window, &x, &y);
         e.button.button = legacyButton(event.button.button);
         e.button.state = event.type == SDL_MOUSEBUTTONDOWN ? kLegacyPressed : 0;
         e.button.x = static_cast<uint16_t>(x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfDesktop.h"
+#include "gfRendererKind.h"
 #include "gfTextures.h"
 
 namespace vek {
@@ -43,18 +44,25 @@ bool gfWindow::open(const gfWindowSettings& settings) {
                                height_, flags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
-    SDL_RendererInfo info{};
-    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width_, height_);
+    if (renderer_ && !gfRendererKind::drawsInHardware(renderer_) && !gfRendererKind::askedForByName()) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (renderer_) {
+        SDL_RendererInfo info{};
+        softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        SDL_RenderSetLogicalSize(renderer_, width_, height_);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    width_, height_);
+        if (!stream_) return false;
+    } else {
+        gfSurfacePresenter::preferPlainSurface();
+    }
     screen_ = blankScreen(width_, height_);
     markAllChanged();
     SDL_StartTextInput();  // key presses are followed by the text they typed
-    return stream_ && screen_;
+    return screen_ != nullptr;
 }
 
 void gfWindow::show(bool visible) {
@@ -112,7 +120,13 @@ void gfWindow::markAllChanged() {
 }
 
 bool gfWindow::present() {
-    if (!renderer_ || !stream_ || !screen_) return false;
+    if (!window_ || !screen_) return false;
+    if (!renderer_) {
+        if (!surface_.present(window_, screen_, changed_.rects(), exposed_)) return false;
+        changed_.clear();
+        exposed_ = false;
+        return true;
+    }
     if (changed_.empty() && !exposed_) return true;
     for (const gfPixelRect& r : changed_.rects()) {
         const SDL_Rect part{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
@@ -137,8 +151,9 @@ bool gfWindow::present() {
 }
 
 // A hardware renderer's back buffer holds nothing after a present, so the whole picture is
-// copied each time. The software renderer draws into the window's own surface, which keeps its
-// pixels; unscaled, the parts that changed can be copied alone.
+// copied each time. SDL's software renderer (only when asked for by name) draws into the
+// window's own surface, which keeps its pixels; unscaled, the parts that changed can be copied
+// alone.
 bool gfWindow::keepsItsPicture() const {
     int outputW = 0, outputH = 0;
     return softwareRenderer_ && SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) == 0 &&
@@ -148,9 +163,15 @@ bool gfWindow::keepsItsPicture() const {
 int gfWindow::mouse(int* x, int* y) const {
     int wx = 0, wy = 0;
     uint32_t buttons = SDL_GetMouseState(&wx, &wy);
-    float lx = static_cast<float>(wx), ly = static_cast<float>(wy);
-    if (renderer_) SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
-    int px = static_cast<int>(lx), py = static_cast<int>(ly);
+    int px = wx, py = wy;
+    if (renderer_) {
+        float lx = static_cast<float>(wx), ly = static_cast<float>(wy);
+        SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+        px = static_cast<int>(lx);
+        py = static_cast<int>(ly);
+    } else {
+        fit().toPicture(&px, &py);
+    }
     clampToPicture(&px, &py);
     if (x) *x = px;
     if (y) *y = py;
@@ -160,9 +181,22 @@ int gfWindow::mouse(int* x, int* y) const {
 void gfWindow::moveMouse(int x, int y) const {
     if (!window_) return;
     int wx = x, wy = y;
-    if (renderer_) SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
-                                             static_cast<float>(y), &wx, &wy);
+    if (renderer_)
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    else
+        fit().toWindow(&wx, &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void gfWindow::eventToPicture(int* x, int* y) const {
+    if (!renderer_ && window_) fit().toPicture(x, y);
+    clampToPicture(x, y);
+}
+
+gfPictureFit gfWindow::fit() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return gfPictureFit(width_, height_, w, h);
 }
 
 void gfWindow::clampToPicture(int* x, int* y) const {

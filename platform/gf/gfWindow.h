@@ -1,11 +1,14 @@
-// The one window: an SDL window and renderer with a logical size, so that full screen scales and
-// letterboxes the picture, and the screen texture that the program draws into.
+// The one window and the screen texture that the program draws into. Where graphics hardware
+// draws, an SDL renderer with a logical size shows the picture, so that full screen scales and
+// letterboxes it; elsewhere the window's own surface does, scaled and letterboxed alike.
 #pragma once
 
 #include <SDL.h>
 
 #include "gfApi.h"
 #include "gfChangedArea.h"
+#include "gfPictureFit.h"
+#include "gfSurfacePresenter.h"
 
 namespace vek {
 
@@ -44,15 +47,20 @@ public:
     void moveMouse(int x, int y) const;
     // A point in logical pixels kept inside the picture.
     void clampToPicture(int* x, int* y) const;
+    // A mouse event's window point in logical pixels, kept inside the picture (a renderer has
+    // already brought its events' points to logical pixels).
+    void eventToPicture(int* x, int* y) const;
 
 private:
     void showWindowed();
     void coverScreen();
     bool keepsItsPicture() const;
+    gfPictureFit fit() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* stream_ = nullptr;
+    gfSurfacePresenter surface_;  // presents when there is no renderer
     gfTexture* screen_ = nullptr;
     gfChangedArea changed_;
     bool exposed_ = true;

@@ -1,10 +1,11 @@
 // Flipping uploads only what changed in the screen texture and shows nothing new when nothing
 // changed, until the window needs painting again. Read back from the window's own surface,
-// which SDL's software renderer on the dummy driver draws into.
+// which the library paints where no graphics hardware draws (as on the dummy driver).
 #include <SDL.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "gfLibraryFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(gfPresentTest, OnlyTheChangedPartIsUploaded) {
     EXPECT_EQ(gfSDLFlip(display), 1);
     EXPECT_EQ(shown(15, 15), kGreen);
     EXPECT_EQ(shown(700, 500), kBlue) << "outside what was drawn nothing is uploaded";
-    // The software renderer keeps the window's picture: unscaled, only what changed is copied.
+    // The window's surface keeps its picture: only what changed is copied.
     EXPECT_EQ(shown(5, 5), kMarker);
 
     // Locking says the program writes pixels itself: everything goes up.
@@ -141,9 +142,45 @@ TEST_F(gfPresentTest, EachModeMapsThePictureAndTheMouseToTheWindow) {
             gfSDLGetMouseState(&mx, &my);
             EXPECT_NEAR(mx, x, 1) << c.mode;
             EXPECT_NEAR(my, y, 1) << c.mode;
+            SDL_Event press{};
+            press.type = SDL_MOUSEBUTTONDOWN;
+            press.button.windowID = SDL_GetWindowID(window);
+            press.button.button = SDL_BUTTON_LEFT;
+            press.button.state = SDL_PRESSED;
+            press.button.x = wx;
+            press.button.y = wy;
+            SDL_PushEvent(&press);
+            ASSERT_EQ(gfSDLPollEvents(taken, 16, gfGetEvents, gfNoEvent), 1);
+            EXPECT_EQ(taken[0].type, gfMouseButtonDown);
+            EXPECT_NEAR(taken[0].button.x, x, 1) << c.mode << " a click's point";
+            EXPECT_NEAR(taken[0].button.y, y, 1) << c.mode << " a click's point";
             fillRect(screen, x - 4, y - 4, 9, 9, kBlue << 8 | 0xFF);
         }
     }
+}
+
+// In a scaled window each present paints only around what changed; together those paintings
+// must show what painting the whole picture shows, with no seams or stale edges.
+TEST_F(gfPresentTest, AScaledWindowPaintedPieceByPieceShowsWhatAWholePaintingShows) {
+    ASSERT_EQ(gfSDLDisplayMode(display, gfFullscreen), 1);
+    screen = gfSDLGetRenderTarget();
+    ASSERT_EQ(gfSDLFlip(display), 1);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface->w, 800) << "the window is scaled";
+    for (int i = 0; i < 12; ++i) {
+        fillRect(screen, (i * 67) % 780, (i * 53) % 580, 3 + i, 2 + 2 * i, (kGreen + i * 0x0F0301u) << 8 | 0xFF);
+        fillRect(screen, 799 - i, 599 - i, 1, 1, kMarker << 8 | 0xFF);  // at the picture's edge
+        ASSERT_EQ(gfSDLFlip(display), 1);
+    }
+    std::vector<uint32_t> pieceByPiece;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) pieceByPiece.push_back(shown(x, y));
+    windowEvent(SDL_WINDOWEVENT_EXPOSED);  // painted whole
+    ASSERT_EQ(gfSDLFlip(display), 1);
+    size_t differing = 0;
+    for (int y = 0, i = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x, ++i) differing += shown(x, y) != pieceByPiece[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace

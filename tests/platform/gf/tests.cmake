@@ -19,8 +19,11 @@ endif()
 if(TARGET test_platform_gf)
   target_link_libraries(test_platform_gf PRIVATE PkgConfig::SDL2_IMAGE)
 endif()
-# The picture-header reader is tested on its own, beside the library that hides it.
+# The picture-header reader, the picture's fit in a window and the renderer check are tested on
+# their own, beside the library that hides them.
 if(TARGET test_platform_gf)
-  target_sources(test_platform_gf PRIVATE ${PROJECT_SOURCE_DIR}/platform/gf/gfPictureHeader.cpp)
+  target_sources(test_platform_gf PRIVATE ${PROJECT_SOURCE_DIR}/platform/gf/gfPictureHeader.cpp
+                                          ${PROJECT_SOURCE_DIR}/platform/gf/gfPictureFit.cpp
+                                          ${PROJECT_SOURCE_DIR}/platform/gf/gfRendererKind.cpp)
   target_include_directories(test_platform_gf PRIVATE ${PROJECT_SOURCE_DIR}/platform/gf)
 endif()
