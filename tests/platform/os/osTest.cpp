@@ -15,33 +15,29 @@
 namespace vek {
 namespace {
 
-struct CompactCase {
-    std::wstring path;
+// A text given to a function and what it must answer.
+struct TextCase {
+    std::wstring given;
     std::wstring expected;
 };
 
 TEST(OsCompactPath, ShortPathsStayWholeLongOnesKeepTheFileName) {
-    const CompactCase cases[] = {
+    const TextCase cases[] = {
         {L"gf.cpp", L"gf.cpp"},
         {L"12345678901234567890123456789", L"12345678901234567890123456789"},
         {L"framework/platform/subfolder/gf.cpp", L"framework/platform/.../gf.cpp"},
         {L"averyveryveryverylongfilenamewithoutfolders.cpp", L"...filenamewithoutfolders.cpp"},
         {L"a/averyveryveryverylongfilenamewithfolder.cpp", L"...longfilenamewithfolder.cpp"},
     };
-    for (const CompactCase& c : cases) {
-        std::wstring shown = os::compactPath(c.path, 29);
-        EXPECT_LE(shown.size(), 29u) << os::toUtf8(c.path);
+    for (const TextCase& c : cases) {
+        std::wstring shown = os::compactPath(c.given, 29);
+        EXPECT_LE(shown.size(), 29u) << os::toUtf8(c.given);
         EXPECT_EQ(shown, c.expected);
     }
 }
 
-struct WrapCase {
-    std::wstring text;
-    std::wstring expected;
-};
-
 TEST(OsWrapLines, LongLinesBreakAtSpacesOrAfterASlashAndShortOnesStay) {
-    const WrapCase cases[] = {
+    const TextCase cases[] = {
         {L"short line", L"short line"},
         {L"one two three four", L"one two\nthree four"},
         {L"ten chars!", L"ten chars!"},
@@ -50,9 +46,9 @@ TEST(OsWrapLines, LongLinesBreakAtSpacesOrAfterASlashAndShortOnesStay) {
         {L"abcdefghijklmnop", L"abcdefghij\nklmnop"},
         {L"", L""},
     };
-    for (const WrapCase& c : cases) {
-        std::wstring wrapped = os::wrapLines(c.text, 10);
-        EXPECT_EQ(wrapped, c.expected) << os::toUtf8(c.text);
+    for (const TextCase& c : cases) {
+        std::wstring wrapped = os::wrapLines(c.given, 10);
+        EXPECT_EQ(wrapped, c.expected) << os::toUtf8(c.given);
         size_t start = 0;
         for (size_t end; (end = wrapped.find(L'\n', start)) != std::wstring::npos; start = end + 1)
             EXPECT_LE(end - start, 10u) << os::toUtf8(wrapped);
