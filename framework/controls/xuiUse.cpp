@@ -30,12 +30,6 @@ OpenUses& openUses(xuiUse::Operation operation) {
     return perOperation[slotOf(operation)];
 }
 
-bool isAncestorOrSelf(const xuiNode* candidate, const xuiNode* node) {
-    for (; node; node = node->getParent())
-        if (node == candidate) return true;
-    return false;
-}
-
 }  // namespace
 
 xuiUse::Entry::Entry(xuiUse* use, Operation operation) : operation(operation), watch(use) {
@@ -57,9 +51,9 @@ bool xuiUse::Entry::admits(xuiUse* use) const {
     if (!open.chain.empty() &&
         use->expandedIn[slotOf(operation)] == open.outermost)
         return false;
-    if (isAncestorOrSelf(use->used, use)) return false;
+    if (use->liesWithin(use->used)) return false;
     for (const Entry* outer : open.chain)
-        if (outer->watch.alive() && isAncestorOrSelf(use->used, outer->owner)) return false;
+        if (outer->watch.alive() && outer->owner->liesWithin(use->used)) return false;
     return true;
 }
 

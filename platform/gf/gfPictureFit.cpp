@@ -1,6 +1,5 @@
 #include "gfPictureFit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vek {
@@ -39,9 +38,7 @@ gfPixelRect gfPictureFit::windowPixelsOf(const gfPixelRect& r) const {
     if (unscaled()) return r;
     auto low = [&](int v, int origin) { return origin + static_cast<int>(std::floor((v - 1) * scale_)); };
     auto high = [&](int v, int origin) { return origin + static_cast<int>(std::ceil((v + 1) * scale_)); };
-    gfPixelRect out{low(r.x0, x_), low(r.y0, y_), high(r.x1, x_), high(r.y1, y_)};
-    gfPixelRect all = area();
-    return {std::max(out.x0, all.x0), std::max(out.y0, all.y0), std::min(out.x1, all.x1), std::min(out.y1, all.y1)};
+    return gfPixelRect{low(r.x0, x_), low(r.y0, y_), high(r.x1, x_), high(r.y1, y_)}.within(area());
 }
 
 }  // namespace vek

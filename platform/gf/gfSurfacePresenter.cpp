@@ -57,10 +57,6 @@ bool writesDirectly(const SDL_Surface* surface) {
     return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
 }
 
-gfPixelRect common(const gfPixelRect& a, const gfPixelRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 }  // namespace
 
 // Under X11 SDL would otherwise make the surface a texture that a renderer draws whole at each
@@ -105,7 +101,7 @@ bool gfSurfacePresenter::present(SDL_Window* window, const gfTexture* screen,
 }
 
 void gfSurfacePresenter::paint(SDL_Surface* surface, const gfTexture* screen, const gfPixelRect& windowPixels) {
-    const gfPixelRect r = common(windowPixels, fit_.area());
+    const gfPixelRect r = windowPixels.within(fit_.area());
     if (r.empty()) return;
     const bool direct = writesDirectly(surface);
     if (!direct) scratch_.resize(static_cast<size_t>(r.x1 - r.x0));

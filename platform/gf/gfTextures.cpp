@@ -55,8 +55,7 @@ void describeFormat(gfTexture* t) {
 }
 
 gfPixelRect intersect(gfPixelRect a, gfPixelRect b) {
-    gfPixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-                  std::min(a.y1, b.y1)};
+    gfPixelRect r = a.within(b);
     if (r.empty()) r = {a.x0, a.y0, a.x0, a.y0};
     return r;
 }

@@ -2,6 +2,7 @@
 // 32-bit ARGB pixel format.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "gfApi.h"
@@ -12,6 +13,10 @@ namespace vek {
 struct gfPixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    // The part of this rectangle inside other; empty when they do not meet.
+    gfPixelRect within(const gfPixelRect& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
 };
 
 class gfTextures {
