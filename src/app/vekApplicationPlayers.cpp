@@ -58,6 +58,16 @@ void reportLongNames(const std::wstring& path) {
                         L" characters; it is cut to that length.");
 }
 
+// An unreadable per-user file is kept aside whole, and the player told; whenKept and whenLeft
+// end the message. Answers false when it could not be moved: it must not be written over then.
+bool keepUnreadableAside(const std::wstring& what, const std::wstring& path, const std::wstring& whenKept,
+                         const std::wstring& whenLeft) {
+    if (!vekUserFile::exists(path)) return true;
+    bool keptAside = vekUserFile::setAside(path, Files::kSetAsideSuffix);
+    vekUserFile::report(what + L" " + path + L" cannot be read; " + (keptAside ? whenKept : whenLeft));
+    return keptAside;
+}
+
 // The save written last: its player is the one a rebuilt list loads at start.
 std::wstring lastSaved(const std::wstring& folder, const std::vector<std::wstring>& names) {
     std::wstring newest;
@@ -348,17 +358,11 @@ void vekApplication::rebuildPlayerList(std::wstring& defaultFile) {
     }
     defaultFile = lastSaved(options.dataFolder(), listed);
     for (vekPlayerOnList* entry : playerList) entry->isDefault = entry->file == defaultFile;
-    bool keptAside = true;
-    if (vekUserFile::exists(path)) {
-        keptAside = vekUserFile::setAside(path, Files::kSetAsideSuffix);
-        vekUserFile::report(L"The player list " + path + L" cannot be read; " +
-                            (keptAside ? L"it is kept as " + path + Files::kSetAsideSuffix +
-                                             L" and made again from the save files."
-                                       : std::wstring(L"it is left as it is and the save files name the players.")));
-    } else if (playerList.empty()) {
-        return;
-    }
-    if (keptAside) writePlayerList();
+    if (!vekUserFile::exists(path) && playerList.empty()) return;
+    if (keepUnreadableAside(L"The player list", path,
+                            L"it is kept as " + path + Files::kSetAsideSuffix + L" and made again from the save files.",
+                            L"it is left as it is and the save files name the players."))
+        writePlayerList();
 }
 
 bool vekApplication::writePlayerList() {
@@ -376,14 +380,9 @@ void vekApplication::loadHighScores() {
     std::wstring read = path;
     bool writeShipped = false;
     if (!document) {
-        // An unreadable table is kept aside whole; one that cannot be moved is not written over.
-        bool keptAside = true;
-        if (vekUserFile::exists(path)) {
-            keptAside = vekUserFile::setAside(path, Files::kSetAsideSuffix);
-            vekUserFile::report(L"The high scores " + path + L" cannot be read; " +
-                                (keptAside ? L"they are kept as " + path + Files::kSetAsideSuffix + L"."
-                                           : std::wstring(L"the file is left as it is.")));
-        }
+        bool keptAside = keepUnreadableAside(L"The high scores", path,
+                                             L"they are kept as " + path + Files::kSetAsideSuffix + L".",
+                                             L"the file is left as it is.");
         read = Files::kHighScoreFile;
         document = vekUserFile::loadDocument(read);
         writeShipped = document && keptAside;
