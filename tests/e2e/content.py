@@ -111,11 +111,16 @@ def strings():
     return found
 
 
+def font_metrics(content, font_id):
+    """A font of the main document and the metrics the build wrote beside its glyph strip."""
+    font = content.element("font", id=font_id)
+    return font, ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+
+
 def text_width(content, font_id, text):
     """The width in pixels of one line of text in a font of the main document, from the
     glyph widths of the built font's metrics."""
-    font = content.element("font", id=font_id)
-    metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+    _, metrics = font_metrics(content, font_id)
     widths = {c.get("char"): int(c.get("width")) for c in metrics.iter("charinfo")}
     spacing = float(metrics.get("spacing", "1"))
     space = int(metrics.get("spacewidth", "0"))
@@ -127,8 +132,7 @@ class Font:
     text back from a screenshot."""
 
     def __init__(self, content, font_id):
-        font = content.element("font", id=font_id)
-        metrics = ET.parse(os.path.join(content.pictures, font.get("uri"))).getroot().find("font")
+        font, metrics = font_metrics(content, font_id)
         strip = content.picture(content.textures[font.get("tex")])
         self.height = strip.size[1]
         self.glyphs = {}

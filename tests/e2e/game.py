@@ -235,6 +235,14 @@ class Game:
                 raise Failure(what(image) if callable(what) else what)
             time.sleep(0.25)
 
+    def burst(self, seconds):
+        """Screenshots back to back for that long: a mark that plays for a moment is caught in
+        them and looked for afterwards, so that looking does not make it missed."""
+        shots, deadline = [], time.time() + seconds
+        while time.time() < deadline:
+            shots.append(self.shot())
+        return shots
+
     def wait_pixel(self, x, y, rgb, seconds, what):
         return self.wait_for(lambda image: image.getpixel((x, y)) == rgb, seconds,
                              lambda image: "%s (pixel %d,%d is %s, not %s)" % (what, x, y, image.getpixel((x, y)), rgb))

@@ -6,7 +6,7 @@ import time
 
 from content import OST, level_file, sample_points, scoring_value, solid_point
 from game import Failure
-from ui import (button_shown, dialog_open, near, panel_score, press_dialog_button, rest_pointer, step, wait_hint_ready,
+from ui import (button_shown, dialog_open, near, nearest, panel_score, press_dialog_button, rest_pointer, step, wait_hint_ready,
                 wait_score)
 
 FINDS_PER_SCENE = 10
@@ -36,7 +36,7 @@ class Item:
 
     def click_point(self, at):
         """The item's own opaque pixel nearest a point (a ring-shaped item has a hole there)."""
-        return min(self.solid or [self.point], key=lambda p: (p[0] - at[0]) ** 2 + (p[1] - at[1]) ** 2)
+        return nearest(self.solid or [self.point], at)
 
     def shown(self, image):
         seen = sum(near(image.getpixel(p), c) for p, c in self.samples)
@@ -237,9 +237,7 @@ def hint_rings(game, before, frame, box=AREA_BOX, seconds=2.0):
     """The boxes of the hint's rings: screenshots back to back while the ring plays (under a
     second), each place where changed pixels about a frame in size stay. The penalty's pop-up
     rises from the panel meanwhile: the pixels it changes move, and together they span more."""
-    burst, deadline = [], time.time() + seconds
-    while time.time() < deadline:
-        burst.append(game.shot())
+    burst = game.burst(seconds)
 
     def frame_sized(box):
         w, h = box[2] - box[0], box[3] - box[1]
@@ -280,7 +278,7 @@ def use_hint(game, scene, extras=None, tolerance=4):
     pointed = None
     for ring in rings:
         cx, cy = middle(ring)
-        item = min(candidates, key=lambda i: (i.centre[0] - cx) ** 2 + (i.centre[1] - cy) ** 2)
+        item = nearest(candidates, (cx, cy), lambda i: i.centre)
         off = max(abs(item.centre[0] - cx), abs(item.centre[1] - cy))
         if off <= tolerance:
             pointed = pointed or item
@@ -329,9 +327,7 @@ def make_miss(game, scene, spot):
     before = game.shot()
     game.click(*spot, pause=0)
     frame = frame_size(game.content, "texanimwrong")
-    burst, deadline = [], time.time() + 1.0
-    while time.time() < deadline:
-        burst.append(game.shot())
+    burst = game.burst(1.0)
     rest_pointer(game)
     reach = 3 * max(frame)
     around = (max(spot[0] - reach, AREA_BOX[0]), max(spot[1] - reach, AREA_BOX[1]),

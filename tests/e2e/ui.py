@@ -20,6 +20,11 @@ def near(a, b, tolerance=12):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
+def nearest(candidates, at, where=lambda c: c):
+    """The candidate whose point (where gives it) lies nearest the point at."""
+    return min(candidates, key=lambda c: (where(c)[0] - at[0]) ** 2 + (where(c)[1] - at[1]) ** 2)
+
+
 def rest_pointer(game):
     # A button keeps its hover look until a motion outside it reaches it.
     game.move(*REST)

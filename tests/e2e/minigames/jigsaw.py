@@ -11,7 +11,7 @@ from PIL import ImageChops
 from content import OST, level_file, scoring_value
 from game import Failure
 from minigames import doors
-from ui import panel_score, rest_pointer, score_rose, step, wait_clue_dialog
+from ui import nearest, panel_score, rest_pointer, score_rose, step, wait_clue_dialog
 
 WHEEL_UP = 4
 TURN_WAIT = 0.5
@@ -93,7 +93,7 @@ class Piece:
             return None
         xs, ys = [p[0] for p in seen], [p[1] for p in seen]
         centre = ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
-        point = min(seen, key=lambda p: (p[0] - centre[0]) ** 2 + (p[1] - centre[1]) ** 2)
+        point = nearest(seen, centre)
         return point, centre
 
     def patch(self, image):

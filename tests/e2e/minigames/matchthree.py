@@ -168,9 +168,7 @@ def use_hint(game, board, grid):
     still = game.shot()
     game.click(*PANEL_HINT, pause=0)
     rest_pointer(game)
-    burst, deadline = [], time.time() + 2.0
-    while time.time() < deadline:
-        burst.append(game.shot())
+    burst = game.burst(2.0)
     lit = set()
     for image in burst:
         lit |= cells_lit(board, still, image)

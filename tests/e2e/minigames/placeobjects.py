@@ -8,7 +8,7 @@ import time
 from content import OST, level_file, solid_point
 from game import Failure
 from minigames import doors
-from ui import clue_dialog_open, dialog_open, near, press_dialog_button, rest_pointer, step, wait_clue_dialog
+from ui import clue_dialog_open, dialog_open, near, nearest, press_dialog_button, rest_pointer, step, wait_clue_dialog
 
 HINT_BUTTON = (64, 477)
 MENU_BUTTON = (64, 519)
@@ -61,7 +61,7 @@ def copy_in_tray(image, twin):
         return None
     cx = sum(p[0] for p in points) / len(points)
     cy = sum(p[1] for p in points) / len(points)
-    return min(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+    return nearest(points, (cx, cy))
 
 
 def carry(game, start, end, steps=4):
@@ -94,15 +94,13 @@ def ask_hint(game, places, glow=True, tolerance=4):
     if glow:
         # The glow lasts about half a second: pictures are taken back to back while it may
         # play, and only looked at afterwards, so that counting does not miss it.
-        burst, deadline = [], time.time() + 2.5
-        while time.time() < deadline:
-            burst.append(game.shot())
+        burst = game.burst(2.5)
         lit = [p for image in burst for p in glow_points(image) if p not in before]
         if not lit:
             raise Failure("the panel's Hint shows no hint on the pictures")
         xs, ys = [p[0] for p in lit], [p[1] for p in lit]
         centre = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
-        place = min(places, key=lambda p: (p[0] - centre[0]) ** 2 + (p[1] - centre[1]) ** 2)
+        place = nearest(places, centre)
         if max(abs(place[0] - centre[0]), abs(place[1] - centre[1])) > tolerance:
             raise Failure("the hint's glow is centred at (%d, %d); the nearest waiting place's middle is %s" %
                           (centre[0], centre[1], place))

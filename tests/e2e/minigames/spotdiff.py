@@ -9,7 +9,7 @@ from content import OST, level_file, solid_point
 from game import Failure
 from scenes import Scene, hint_rings, settled_shot, wait_scene
 from story import BUTTONS_FADE_IN, map_button, open_place
-from ui import click_when_shown, near, press_dialog_button, rest_pointer, step, wait_dialog, wait_hint_ready
+from ui import click_when_shown, near, nearest, press_dialog_button, rest_pointer, step, wait_dialog, wait_hint_ready
 
 MENU = (64, 519)
 HINT = (64, 477)
@@ -88,7 +88,7 @@ def use_hint(game, layouts, waiting, tolerance=4):
     places = [(d, d.middle_on(d.side_shown(before, layouts.offset), layouts.offset)) for d in waiting]
     for ring in rings:
         cx, cy = (ring[0] + ring[2]) / 2, (ring[1] + ring[3]) / 2
-        d, (x, y) = min(places, key=lambda p: (p[1][0] - cx) ** 2 + (p[1][1] - cy) ** 2)
+        d, (x, y) = nearest(places, (cx, cy), lambda p: p[1])
         if max(abs(x - cx), abs(y - cy)) > tolerance:
             raise Failure("the hint's ring %s is centred at (%d, %d), not on a difference left (nearest: %s at %s)" %
                           (ring, cx, cy, d.id, (x, y)))
